@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "harness/engine_scenarios.h"
 #include "model/analyser_display.h"
 #include "model/instrument_engine.h"
 #include "model/random.h"
-#include "oracle/engine_scenarios.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <random>
 #include <span>
 
+#include "harness/engine_oracle.h"
+#include "harness/engine_scenarios.h"
 #include "model/instrument_engine.h"
 #include "model/random.h"
-#include "oracle/engine_oracle.h"
-#include "oracle/engine_scenarios.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/program.h"
+#include "harness/user_input.h"
 #include "model/random.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
@@ -15,7 +16,6 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
-#include "support/user_input.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "support/user_input.h"  // the user actions the runs are driven with
+#include "harness/user_input.h"  // the user actions the runs are driven with
 
 class ScreenForm;
 

@@ -7,10 +7,10 @@
 #include <numeric>
 #include <vector>
 
+#include "harness/engine_scenarios.h"
 #include "model/acquisition.h"
 #include "model/instrument_engine.h"
 #include "model/random.h"
-#include "oracle/engine_scenarios.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "harness/engine_scenarios.h"
 #include "model/analysis_ranges.h"
 #include "model/count_model.h"
 #include "model/decay_analysis.h"
 #include "model/instrument_engine.h"
 #include "model/lifetime_fit.h"
 #include "model/random.h"
-#include "oracle/engine_scenarios.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 #include "support/scratch_folder.h"

@@ -12,9 +12,9 @@
 #include <limits>
 #include <memory>
 
+#include "harness/engine_scenarios.h"
 #include "model/instrument_engine.h"
 #include "model/random.h"
-#include "oracle/engine_scenarios.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <string>
 
 #include "catalogue/fluorophore_catalogue.h"
+#include "harness/engine_scenarios.h"
 #include "model/analysis_ranges.h"
 #include "model/decay_analysis.h"
 #include "model/instrument_engine.h"
 #include "model/lifetime_fit.h"
 #include "model/random.h"
 #include "model/session_creation.h"
-#include "oracle/engine_scenarios.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 

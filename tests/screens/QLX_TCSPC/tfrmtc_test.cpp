@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "harness/user_input.h"
 #include "model/random.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
@@ -14,7 +15,6 @@
 #include "session/session_record.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
-#include "support/user_input.h"
 
 namespace {
 

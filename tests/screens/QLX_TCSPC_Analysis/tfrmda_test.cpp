@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "harness/user_input.h"
 #include "model/analysis_ranges.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
@@ -13,7 +14,6 @@
 #include "support/enabled_names.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
-#include "support/user_input.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/user_input.h"
+#include "harness/user_input.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "oracle/engine_oracle.h"
+#include "harness/engine_oracle.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "oracle/engine_scenarios.h"
+#include "harness/engine_scenarios.h"
 
 #include <cstdlib>
 #include <memory>

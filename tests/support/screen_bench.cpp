@@ -16,9 +16,15 @@ ScreenBench::ScreenBench() {
   SupervisorMode = LoggedIn = PromptMode = false;
 }
 
-void ScreenBench::CreateAllScreens() {
-  screens = std::make_unique<ProgramScreens>(CreateScreens(QString()));
+void ScreenBench::CreateAllScreens(const QString& firstArgument) {
+  screens = std::make_unique<ProgramScreens>(CreateScreens(firstArgument));
   screens->Startup->Timer1->stop();
+}
+
+void ScreenBench::RunStartup() {
+  TFRMSP& startup = *screens->Startup;
+  startup.show();
+  while (startup.Counter() < TFRMSP::LastTick) startup.Timer1Timer();
 }
 
 void FillPreparedSession() {

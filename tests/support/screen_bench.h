@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -13,9 +14,14 @@
 struct ScreenBench {
   ScreenBench();
 
-  // Creates the seven screens as the program does, with the start-up screen's clock stopped so
-  // that no tick comes from real time; none is shown.
-  void CreateAllScreens();
+  // Creates the seven screens as the program does when started with the given first
+  // command-line argument, with the start-up screen's clock stopped so that no tick comes from
+  // real time; none is shown.
+  void CreateAllScreens(const QString& firstArgument = QString());
+
+  // Shows the start-up screen and runs its ticks to the last one, as its clock would: the mode
+  // is decided from the first argument and the mode's first screen is shown.
+  void RunStartup();
 
   ScratchFolder folder;
   ShellRecorder recorder;

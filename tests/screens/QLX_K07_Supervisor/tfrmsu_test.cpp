@@ -1,7 +1,8 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -10,22 +11,18 @@
 #include "app/program.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
-#include "screens/shell/dialogs.h"
+#include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
-#include "support/scratch_folder.h"
-#include "support/shell_recorder.h"
+#include "support/saved_session.h"
+#include "support/screen_bench.h"
 #include "support/system1_text_record.h"
+#include "support/user_input.h"
 
 namespace {
 
 using Bytes = std::vector<char>;
-
-Bytes FileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 template <typename T>
 T At(const Bytes& bytes, std::size_t offset) {
@@ -38,14 +35,20 @@ std::string TextAt(const Bytes& bytes, std::size_t offset) {
   return std::string(bytes.data() + offset + 1, static_cast<unsigned char>(bytes[offset]));
 }
 
-std::filesystem::path SessionFile(const std::string& reference) {
-  return std::filesystem::path("Sessions") / (reference + ".qlx");
-}
-
+// Replaces the field's text by keys: everything selected and erased, then the text typed.
 void Type(QLineEdit* field, const QString& text) {
   field->setFocus();
-  field->clear();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Backspace);
   QTest::keyClicks(field, text);
+}
+
+// Replaces the field's text by pasting: the way text no key types gets into a field.
+void Paste(QLineEdit* field, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace
@@ -53,61 +56,58 @@ void Type(QLineEdit* field, const QString& text) {
 class SessionCreationTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ShellRecorder> recorder_;
-  std::unique_ptr<ScratchFolder> folder_;
-  std::unique_ptr<TFRMSU> form_;
+  std::unique_ptr<ScreenBench> bench_;
+  TFRMSU* su_ = nullptr;
 
-  // Shows a fresh screen as the screen manager does, over a session left dirty by earlier work.
-  void OpenScreen(bool withSessionsFolder = true) {
-    cleanup();
-    recorder_ = std::make_unique<ShellRecorder>();
-    folder_ = std::make_unique<ScratchFolder>(withSessionsFolder);
-    form_ = std::make_unique<TFRMSU>();
-    Session.CurrentMeasurement = 7;
-    Session.PromptRecorded[3] = true;
-    Session.PromptCounts[2][100] = 55;
-    Session.LampFrequency = 20;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    form_->Refresh();
-  }
-
-  void Generate() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+  void Generate() { Click(su_->Button1); }
 
   // The one message shown, with the focus on the field it names; no file was written.
   void ExpectRefused(const QString& message, QWidget* focused) {
-    QCOMPARE(recorder_->infos, QStringList{message});
+    QCOMPARE(bench_->recorder.infos, QStringList{message});
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(std::filesystem::is_empty("Sessions"));
   }
 
+  QList<ScreenForm*> VisibleScreens() const {
+    QList<ScreenForm*> visible;
+    for (ScreenForm* form : bench_->screens->InCreationOrder())
+      if (form->isVisible()) visible << form;
+    return visible;
+  }
+
  private slots:
-  void initTestCase() {
-    UseFormFont();  // the captions are measured in the font the program uses
-    ConnectCoreMessages();
+  void initTestCase() { UseFormFont(); }  // the captions are measured in the program's font
+
+  // The program started in supervisor mode, over a session left dirty by earlier work.
+  void init() {
+    bench_ = std::make_unique<ScreenBench>();
+    bench_->CreateAllScreens(SupervisorSwitch);
+    su_ = bench_->screens->SessionCreation.get();
+    Session.CurrentMeasurement = 7;
+    Session.PromptRecorded[3] = true;
+    Session.PromptCounts[2][100] = 55;
+    Session.LampFrequency = 20;
+    bench_->RunStartup();
+    QVERIFY(QTest::qWaitForWindowActive(su_));
   }
-  void init() { OpenScreen(); }
-  void cleanup() {
-    form_.reset();
-    folder_.reset();
-    recorder_.reset();
-  }
+
+  void cleanup() { bench_.reset(); }
 
   void controlsStandAtTheirPlacesInTabOrder() {
     const struct {
       QWidget* control;
       QRect area;
     } expected[] = {
-        {form_->EditT1, {236, 89, 280, 21}},   {form_->EditT2, {236, 121, 280, 21}},
-        {form_->EditT3, {236, 153, 280, 21}},  {form_->ComboBox1, {332, 185, 184, 21}},
-        {form_->EditP1, {441, 230, 75, 21}},   {form_->EditP2, {441, 256, 75, 21}},
-        {form_->EditP3, {441, 282, 75, 21}},   {form_->EditP4, {441, 308, 75, 21}},
-        {form_->EditP5, {441, 334, 75, 21}},   {form_->EditP6, {441, 361, 75, 21}},
-        {form_->EditP7, {441, 386, 75, 21}},   {form_->EditP8, {441, 412, 75, 21}},
-        {form_->Button1, {100, 449, 168, 25}}, {form_->CheckBox1, {276, 457, -1, -1}},
-        {form_->Button2, {441, 449, 75, 25}},
+        {su_->EditT1, {236, 89, 280, 21}},   {su_->EditT2, {236, 121, 280, 21}},
+        {su_->EditT3, {236, 153, 280, 21}},  {su_->ComboBox1, {332, 185, 184, 21}},
+        {su_->EditP1, {441, 230, 75, 21}},   {su_->EditP2, {441, 256, 75, 21}},
+        {su_->EditP3, {441, 282, 75, 21}},   {su_->EditP4, {441, 308, 75, 21}},
+        {su_->EditP5, {441, 334, 75, 21}},   {su_->EditP6, {441, 361, 75, 21}},
+        {su_->EditP7, {441, 386, 75, 21}},   {su_->EditP8, {441, 412, 75, 21}},
+        {su_->Button1, {100, 449, 168, 25}}, {su_->CheckBox1, {276, 457, -1, -1}},
+        {su_->Button2, {441, 449, 75, 25}},
     };
-    form_->EditT1->setFocus();
+    su_->EditT1->setFocus();
     for (const auto& e : expected) {
       if (e.area.width() > 0) {
         QCOMPARE(e.control->geometry(), e.area);
@@ -117,11 +117,11 @@ class SessionCreationTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), e.control);
       QTest::keyClick(e.control, Qt::Key_Tab);
     }
-    QCOMPARE(form_->Button1->text(), QStringLiteral("Generate session file"));
-    QCOMPARE(form_->CheckBox1->text(), QStringLiteral("Save Text Record"));
-    QCOMPARE(form_->Button2->text(), QStringLiteral("Exit"));
-    QVERIFY(!form_->CheckBox1->isChecked());
-    QCOMPARE(form_->EditT2->echoMode(), QLineEdit::Normal);  // the password is shown in clear
+    QCOMPARE(su_->Button1->text(), QStringLiteral("Generate session file"));
+    QCOMPARE(su_->CheckBox1->text(), QStringLiteral("Save Text Record"));
+    QCOMPARE(su_->Button2->text(), QStringLiteral("Exit"));
+    QVERIFY(!su_->CheckBox1->isChecked());
+    QCOMPARE(su_->EditT2->echoMode(), QLineEdit::Normal);  // the password is shown in clear
   }
 
   void everyLabelSitsLeftOfItsField() {
@@ -130,20 +130,19 @@ class SessionCreationTest : public QObject {
       QWidget* field;
       const char* text;
     } expected[] = {
-        {form_->Label1, form_->EditT1, "Session reference"},
-        {form_->Label2, form_->EditT2, "Password"},
-        {form_->Label3, form_->EditT3, "Student name"},
-        {form_->Label4, form_->ComboBox1, "System"},
-        {form_->Label5, form_->EditP1, "Molecular weight of fluorophore (50.0 - 500.0)"},
-        {form_->Label6, form_->EditP2,
-         "Percentage by weight of fluorophore in polymer (0.2 - 2.0)"},
-        {form_->Label7, form_->EditP3, "Absorption scaling factor (0.2 - 2.0)"},
-        {form_->Label8, form_->EditP4, "Fluorescence quantum yield (0.1 - 1.0)"},
-        {form_->Label9, form_->EditP5,
+        {su_->Label1, su_->EditT1, "Session reference"},
+        {su_->Label2, su_->EditT2, "Password"},
+        {su_->Label3, su_->EditT3, "Student name"},
+        {su_->Label4, su_->ComboBox1, "System"},
+        {su_->Label5, su_->EditP1, "Molecular weight of fluorophore (50.0 - 500.0)"},
+        {su_->Label6, su_->EditP2, "Percentage by weight of fluorophore in polymer (0.2 - 2.0)"},
+        {su_->Label7, su_->EditP3, "Absorption scaling factor (0.2 - 2.0)"},
+        {su_->Label8, su_->EditP4, "Fluorescence quantum yield (0.1 - 1.0)"},
+        {su_->Label9, su_->EditP5,
          "Fluorescence lifetime at min. temp. in nanoseconds  (0.5 - 50.0)"},
-        {form_->Label10, form_->EditP6, "Minimum temperature in degC (-100.0 - 100.0)"},
-        {form_->Label11, form_->EditP7, "Maximum temperature in degC (-100.0 - 100.0)"},
-        {form_->Label12, form_->EditP8, "Activation energy in kilojoules / mole (1.0 - 10.0)"},
+        {su_->Label10, su_->EditP6, "Minimum temperature in degC (-100.0 - 100.0)"},
+        {su_->Label11, su_->EditP7, "Maximum temperature in degC (-100.0 - 100.0)"},
+        {su_->Label12, su_->EditP8, "Activation energy in kilojoules / mole (1.0 - 10.0)"},
     };
     for (const auto& e : expected) {
       QCOMPARE(e.label->text(), QString::fromLatin1(e.text));
@@ -160,55 +159,56 @@ class SessionCreationTest : public QObject {
     QCOMPARE(Session.PromptCounts[2][100], 0);
     QCOMPARE(Session.LampFrequency, 1000);
 
-    Type(form_->EditT1, QStringLiteral("abc"));
-    QCOMPARE(form_->EditT1->text(), QStringLiteral("ABC"));  // typed in capitals
-    Type(form_->EditT2, QStringLiteral("Secret"));
-    Type(form_->EditT3, QStringLiteral("A. Student"));
-    Type(form_->EditP1, QStringLiteral("99"));
-    form_->ComboBox1->setCurrentIndex(1);
-    form_->CheckBox1->setChecked(true);
-    form_->Refresh();
-    QCOMPARE(form_->EditT1->text(), QString());
-    QCOMPARE(form_->EditT2->text(), QString());
-    QCOMPARE(form_->EditT3->text(), QString());
-    QCOMPARE(form_->ComboBox1->currentIndex(), 0);
-    QCOMPARE(form_->EditP1->text(), QStringLiteral("276.33"));
-    QVERIFY(form_->CheckBox1->isChecked());  // kept between creations
+    Type(su_->EditT1, QStringLiteral("abc"));
+    QCOMPARE(su_->EditT1->text(), QStringLiteral("ABC"));  // typed in capitals
+    Type(su_->EditT2, QStringLiteral("Secret"));
+    Type(su_->EditT3, QStringLiteral("A. Student"));
+    Pick(su_->ComboBox1, QStringLiteral("ACE/PMMA in Toluene"));
+    QCOMPARE(su_->ComboBox1->currentIndex(), 1);
+    Type(su_->EditP1, QStringLiteral("99"));  // after the pick, which shows its defaults
+    QVERIFY(SetTicked(su_->CheckBox1, true));
+    ShowScreen(SessionCreationScreen);  // each showing refreshes the screen
+    QCOMPARE(su_->EditT1->text(), QString());
+    QCOMPARE(su_->EditT2->text(), QString());
+    QCOMPARE(su_->EditT3->text(), QString());
+    QCOMPARE(su_->ComboBox1->currentIndex(), 0);
+    QCOMPARE(su_->EditP1->text(), QStringLiteral("276.33"));
+    QVERIFY(su_->CheckBox1->isChecked());  // kept between creations
   }
 
   void systemListOffersTheCatalogueAndItsDefaults() {
-    QCOMPARE(form_->ComboBox1->count(), 2);
-    QCOMPARE(form_->ComboBox1->itemText(0), QStringLiteral("AMMA/PMMA in Toluene"));
-    QCOMPARE(form_->ComboBox1->itemText(1), QStringLiteral("ACE/PMMA in Toluene"));
+    QCOMPARE(su_->ComboBox1->count(), 2);
+    QCOMPARE(su_->ComboBox1->itemText(0), QStringLiteral("AMMA/PMMA in Toluene"));
+    QCOMPARE(su_->ComboBox1->itemText(1), QStringLiteral("ACE/PMMA in Toluene"));
     const QStringList system1 = {"276.33", "  1.00", "  1.00", "  1.00",
                                  "  5.77", " 20.00", " 60.00", "  6.21"};
     const QStringList system2 = {"152.19", "  1.00", "  1.00", "  1.00",
                                  " 17.10", " 20.00", " 60.00", "  5.25"};
     const auto shown = [this] {
       QStringList texts;
-      for (QLineEdit* field : {form_->EditP1, form_->EditP2, form_->EditP3, form_->EditP4,
-                               form_->EditP5, form_->EditP6, form_->EditP7, form_->EditP8})
+      for (QLineEdit* field : {su_->EditP1, su_->EditP2, su_->EditP3, su_->EditP4, su_->EditP5,
+                               su_->EditP6, su_->EditP7, su_->EditP8})
         texts << field->text();
       return texts;
     };
     QCOMPARE(shown(), system1);
-    form_->ComboBox1->setFocus();
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Down);  // the supervisor picks system 2
-    QCOMPARE(form_->ComboBox1->currentIndex(), 1);
+    su_->ComboBox1->setFocus();
+    QTest::keyClick(su_->ComboBox1, Qt::Key_Down);  // the supervisor picks system 2
+    QCOMPARE(su_->ComboBox1->currentIndex(), 1);
     QCOMPARE(shown(), system2);
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Up);
+    QTest::keyClick(su_->ComboBox1, Qt::Key_Up);
     QCOMPARE(shown(), system1);
   }
 
   void defaultsOfSystem1WriteTheSessionFile() {
-    Type(form_->EditT1, QStringLiteral("ABC"));
-    Type(form_->EditT2, QStringLiteral("secret"));
-    Type(form_->EditT3, QStringLiteral("A. Student"));
+    Type(su_->EditT1, QStringLiteral("ABC"));
+    Type(su_->EditT2, QStringLiteral("secret"));
+    Type(su_->EditT3, QStringLiteral("A. Student"));
     Generate();
-    QCOMPARE(recorder_->infos, QStringList{QStringLiteral("Session file created.")});
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
     QVERIFY(!std::filesystem::exists("Sessions/ABC.txt"));  // not asked for
 
-    const Bytes file = FileBytes(SessionFile("ABC"));
+    const Bytes file = FileBytes(SessionFilePath("ABC"));
     QCOMPARE(file.size(), std::size_t{663188});
     QCOMPARE(TextAt(file, 0), std::string("Qelti - Vostrelin Experiment"));
     QCOMPARE(TextAt(file, 33), std::string("ABC"));
@@ -240,25 +240,25 @@ class SessionCreationTest : public QObject {
   }
 
   void textRecordWhenAskedFor() {
-    Type(form_->EditT1, QStringLiteral("ABC"));
-    Type(form_->EditT2, QStringLiteral("secret"));
-    Type(form_->EditT3, QStringLiteral("A. Student"));
-    form_->CheckBox1->setChecked(true);
+    Type(su_->EditT1, QStringLiteral("ABC"));
+    Type(su_->EditT2, QStringLiteral("secret"));
+    Type(su_->EditT3, QStringLiteral("A. Student"));
+    QVERIFY(SetTicked(su_->CheckBox1, true));
     Generate();
-    QCOMPARE(recorder_->infos, QStringList{QStringLiteral("Session file created.")});
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
     const Bytes text = FileBytes("Sessions/ABC.txt");
     QCOMPARE(std::string(text.begin(), text.end()), std::string(System1TextRecord));
-    QVERIFY(form_->CheckBox1->isChecked());
+    QVERIFY(su_->CheckBox1->isChecked());
   }
 
   void longReferenceNamesTheFilesDifferently() {
     const QString forty = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ");
-    Type(form_->EditT1, forty);
-    form_->CheckBox1->setChecked(true);
+    Type(su_->EditT1, forty);
+    QVERIFY(SetTicked(su_->CheckBox1, true));
     Generate();
-    QCOMPARE(recorder_->infos, QStringList{QStringLiteral("Session file created.")});
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
     QCOMPARE(TextOfSessionReference(), forty.left(32));
-    QVERIFY(std::filesystem::exists(SessionFile(forty.left(32).toStdString())));
+    QVERIFY(std::filesystem::exists(SessionFilePath(forty.left(32).toStdString())));
     QVERIFY(std::filesystem::exists("Sessions/" + forty.toStdString() + ".txt"));
     QCOMPARE(std::distance(std::filesystem::directory_iterator("Sessions"),
                            std::filesystem::directory_iterator()),
@@ -266,15 +266,15 @@ class SessionCreationTest : public QObject {
   }
 
   void typedParametersAreReshownAndStored() {
-    Type(form_->EditT1, QStringLiteral("ABC"));
-    Type(form_->EditP1, QStringLiteral("50"));
-    Type(form_->EditP4, QStringLiteral("  0.1"));  // a bound typed exactly, leading blanks
-    Type(form_->EditP8, QStringLiteral("5"));
+    Type(su_->EditT1, QStringLiteral("ABC"));
+    Type(su_->EditP1, QStringLiteral("50"));
+    Type(su_->EditP4, QStringLiteral("  0.1"));  // a bound typed exactly, leading blanks
+    Type(su_->EditP8, QStringLiteral("5"));
     Generate();
-    QCOMPARE(recorder_->infos, QStringList{QStringLiteral("Session file created.")});
-    QCOMPARE(form_->EditP1->text(), QStringLiteral(" 50.00"));
-    QCOMPARE(form_->EditP4->text(), QStringLiteral("  0.10"));
-    QCOMPARE(form_->EditP8->text(), QStringLiteral("  5.00"));
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
+    QCOMPARE(su_->EditP1->text(), QStringLiteral(" 50.00"));
+    QCOMPARE(su_->EditP4->text(), QStringLiteral("  0.10"));
+    QCOMPARE(su_->EditP8->text(), QStringLiteral("  5.00"));
     QCOMPARE(Session.MolecularWeight, 50.0f);
     QCOMPARE(Session.QuantumYield, 0.1f);
     QCOMPARE(Session.ActivationEnergy, 5.0f);
@@ -307,9 +307,9 @@ class SessionCreationTest : public QObject {
     QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    QLineEdit* const fields[] = {form_->EditP1, form_->EditP2, form_->EditP3, form_->EditP4,
-                                 form_->EditP5, form_->EditP6, form_->EditP7, form_->EditP8};
-    Type(form_->EditT1, QStringLiteral("ABC"));
+    QLineEdit* const fields[] = {su_->EditP1, su_->EditP2, su_->EditP3, su_->EditP4,
+                                 su_->EditP5, su_->EditP6, su_->EditP7, su_->EditP8};
+    Type(su_->EditT1, QStringLiteral("ABC"));
     Type(fields[field - 1], text);
     Generate();
     ExpectRefused(message, fields[field - 1]);
@@ -318,22 +318,22 @@ class SessionCreationTest : public QObject {
   }
 
   void maximumEqualToMinimumIsAccepted() {
-    Type(form_->EditT1, QStringLiteral("ABC"));
-    Type(form_->EditP6, QStringLiteral("35"));
-    Type(form_->EditP7, QStringLiteral("35.0"));
+    Type(su_->EditT1, QStringLiteral("ABC"));
+    Type(su_->EditP6, QStringLiteral("35"));
+    Type(su_->EditP7, QStringLiteral("35.0"));
     Generate();
-    QCOMPARE(recorder_->infos, QStringList{QStringLiteral("Session file created.")});
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
     QCOMPARE(Session.MinTemperature, Session.MaxTemperature);
   }
 
   void onlyTheFirstInvalidFieldIsReported() {
-    Type(form_->EditT1, QStringLiteral("ABC"));
-    Type(form_->EditP3, QStringLiteral("x"));
-    Type(form_->EditP2, QStringLiteral("7"));
+    Type(su_->EditT1, QStringLiteral("ABC"));
+    Type(su_->EditP3, QStringLiteral("x"));
+    Type(su_->EditP2, QStringLiteral("7"));
     Generate();
-    ExpectRefused(QStringLiteral("Invalid percentage."), form_->EditP2);
-    QCOMPARE(form_->EditP1->text(), QStringLiteral("276.33"));
-    QCOMPARE(form_->EditP3->text(), QStringLiteral("x"));
+    ExpectRefused(QStringLiteral("Invalid percentage."), su_->EditP2);
+    QCOMPARE(su_->EditP1->text(), QStringLiteral("276.33"));
+    QCOMPARE(su_->EditP3->text(), QStringLiteral("x"));
   }
 
   void unusableReferencesAreRefused_data() {
@@ -349,75 +349,70 @@ class SessionCreationTest : public QObject {
     QFETCH(QString, reference);
     Session.SessionReference.Assign("EARLIER");
     Session.Signature.Assign("");
-    form_->EditT1->setText(reference);
-    form_->EditP1->setFocus();
+    Paste(su_->EditT1, reference);
+    QCOMPARE(su_->EditT1->text(), reference);
+    su_->EditP1->setFocus();
     Generate();
-    ExpectRefused(QStringLiteral("Invalid filename."), form_->EditT1);
+    ExpectRefused(QStringLiteral("Invalid filename."), su_->EditT1);
     QCOMPARE(TextOfSessionReference(), QStringLiteral("EARLIER"));  // only the signature stored
     QCOMPARE(QString::fromStdString(Session.Signature.Text()),
              QStringLiteral("Qelti - Vostrelin Experiment"));
   }
 
   void aBlankReferenceIsAFileName() {
-    Type(form_->EditT1, QStringLiteral(" "));
+    Type(su_->EditT1, QStringLiteral(" "));
     Generate();
-    QCOMPARE(recorder_->infos, QStringList{QStringLiteral("Session file created.")});
-    QVERIFY(std::filesystem::exists(SessionFile(" ")));
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
+    QVERIFY(std::filesystem::exists(SessionFilePath(" ")));
   }
 
   void enterWalksTheFocusDownToGenerate() {
-    QWidget* const order[] = {form_->EditT1, form_->EditT2, form_->EditT3, form_->ComboBox1,
-                              form_->EditP1, form_->EditP2, form_->EditP3, form_->EditP4,
-                              form_->EditP5, form_->EditP6, form_->EditP7, form_->EditP8,
-                              form_->Button1};
-    form_->EditT1->setFocus();
+    QWidget* const order[] = {su_->EditT1, su_->EditT2, su_->EditT3, su_->ComboBox1, su_->EditP1,
+                              su_->EditP2, su_->EditP3, su_->EditP4, su_->EditP5,    su_->EditP6,
+                              su_->EditP7, su_->EditP8, su_->Button1};
+    su_->EditT1->setFocus();
     for (std::size_t i = 1; i < std::size(order); ++i) {
       QTest::keyClick(order[i - 1], Qt::Key_Return);
       QCOMPARE(QApplication::focusWidget(), order[i]);
     }
-    QVERIFY(recorder_->infos.isEmpty());  // Enter on the way generated nothing
+    QVERIFY(bench_->recorder.infos.isEmpty());  // Enter on the way generated nothing
     QVERIFY(std::filesystem::is_empty("Sessions"));
-    QTest::keyClick(form_->Button1, Qt::Key_Return);  // and on the button presses it
-    ExpectRefused(QStringLiteral("Invalid filename."), form_->EditT1);
+    QTest::keyClick(su_->Button1, Qt::Key_Return);  // and on the button presses it
+    ExpectRefused(QStringLiteral("Invalid filename."), su_->EditT1);
   }
 
   void backspaceInTheSystemListMovesOn() {
-    form_->ComboBox1->setFocus();
-    QTest::keyClick(form_->ComboBox1, Qt::Key_Backspace);
-    QCOMPARE(QApplication::focusWidget(), form_->EditP1);
-    form_->EditP1->end(/*mark=*/false);
-    QTest::keyClick(form_->EditP1, Qt::Key_Backspace);  // in a field it only edits
-    QCOMPARE(QApplication::focusWidget(), form_->EditP1);
-    QCOMPARE(form_->EditP1->text(), QStringLiteral("276.3"));
+    su_->ComboBox1->setFocus();
+    QTest::keyClick(su_->ComboBox1, Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), su_->EditP1);
+    QTest::keyClick(su_->EditP1, Qt::Key_End);
+    QTest::keyClick(su_->EditP1, Qt::Key_Backspace);  // in a field it only edits
+    QCOMPARE(QApplication::focusWidget(), su_->EditP1);
+    QCOMPARE(su_->EditP1->text(), QStringLiteral("276.3"));
   }
 
   void withoutSessionsFolderNothingIsCreated() {
-    OpenScreen(/*withSessionsFolder=*/false);
-    Type(form_->EditT1, QStringLiteral("ABC"));
-    form_->CheckBox1->setChecked(true);
+    std::filesystem::remove("Sessions");
+    Type(su_->EditT1, QStringLiteral("ABC"));
+    QVERIFY(SetTicked(su_->CheckBox1, true));
     Generate();
-    QCOMPARE(recorder_->infos, (QStringList{QStringLiteral("File creation failed."),
-                                            QStringLiteral("Text record creation failed.")}));
+    QCOMPARE(bench_->recorder.infos, (QStringList{QStringLiteral("File creation failed."),
+                                                  QStringLiteral("Text record creation failed.")}));
   }
 
-  void shownByTheScreenManagerWithTheFocusOnTheReference() {
-    cleanup();
-    ShellRecorder recorder;
-    ScratchFolder folder;
-    const ProgramScreens screens = CreateScreens(QStringLiteral("S"));
-    screens.Startup->show();
-    Session.CurrentMeasurement = 4;
-    ShowScreen(SessionCreationScreen);
-    QVERIFY(QTest::qWaitForWindowActive(screens.SessionCreation.get()));
-    QCOMPARE(QApplication::focusWidget(), screens.SessionCreation->EditT1);
+  void theStartUpInSupervisorModeShowsThisScreenWithTheFocusOnTheReference() {
+    QVERIFY(SupervisorMode);
+    QCOMPARE(VisibleScreens(), QList<ScreenForm*>{su_});
+    QCOMPARE(QApplication::focusWidget(), su_->EditT1);
     QCOMPARE(Session.CurrentMeasurement, 1);  // refreshed: the session is reset
-    QCOMPARE(recorder.notes, QStringList{QStringLiteral("Supervisor activated")});
+    QCOMPARE(bench_->recorder.notes, QStringList{QStringLiteral("Supervisor activated")});
   }
 
   void exitEndsTheProgram() {
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    QCOMPARE(recorder_->exitCode, std::optional<int>(0));
-    QCOMPARE(recorder_->notes, QStringList{QStringLiteral("Program terminated")});
+    bench_->recorder.notes.clear();
+    Click(su_->Button2);
+    QCOMPARE(bench_->recorder.exitCode, std::optional<int>(0));
+    QCOMPARE(bench_->recorder.notes, QStringList{QStringLiteral("Program terminated")});
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "harness/user_input.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/shell/app_flags.h"
@@ -18,7 +19,6 @@
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 #include "support/system1_text_record.h"
-#include "support/user_input.h"
 
 namespace {
 

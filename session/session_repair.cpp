@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "session/parameter_ranges.h"
+
 namespace {
 
 template <typename T>
@@ -49,14 +51,9 @@ void RepairHeader(TSessionRecord& r) {
   RepairText(r.Password);
   RepairText(r.StudentNames);
   Clamp(r.SystemNumber, 1, 2);
-  Clamp(r.MolecularWeight, 50.0f, 500.0f);
-  Clamp(r.FluorophorePercent, 0.2f, 2.0f);
-  Clamp(r.AbsorptionScaling, 0.2f, 2.0f);
-  Clamp(r.QuantumYield, 0.1f, 1.0f);
-  Clamp(r.LifetimeAtMinTemp, 0.5f, 50.0f);
-  Clamp(r.MinTemperature, -100.0f, 100.0f);
-  Clamp(r.MaxTemperature, r.MinTemperature, 100.0f);
-  Clamp(r.ActivationEnergy, 1.0f, 10.0f);
+  // In table order, so the minimum temperature is repaired before it bounds the maximum.
+  for (const ParameterRange& range : ParameterRanges)
+    Clamp(r.*range.Field, LowBound(range, r), range.High);
   for (float& value : r.SolventAbsorption) Clamp(value, 0.0f, 2.0f);
   for (float& value : r.SoluteAbsorption) NonNegative(value);
   for (float& value : r.FluorescenceSpectrum) NonNegative(value);

@@ -12,6 +12,7 @@
 #include "session/session_record.h"
 #include "session/user_message.h"
 #include "support/created_session.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -199,12 +200,14 @@ TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
   CreateSession("KEEP");
   ASSERT_TRUE(SaveSession());
   const auto original = FileBytes("Sessions/KEEP.qlx");
-  // A directory in the way of the temporary file makes the write fail.
-  fs::create_directory("Sessions/KEEP.qlx.tmp");
   Session.CurrentMeasurement = 5;
-  EXPECT_FALSE(SaveSession());
+  {
+    const FileSizeLimit diskFull(1000);  // the disk fills up part-way through the record
+    EXPECT_FALSE(SaveSession());
+  }
   EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
   EXPECT_EQ(FileBytes("Sessions/KEEP.qlx"), original);
+  EXPECT_FALSE(fs::exists("Sessions/KEEP.qlx.part"));
 }
 
 TEST_F(SessionFileTest, ResetKeepsTheHeaderAndClearsTheWork) {

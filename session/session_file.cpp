@@ -36,12 +36,12 @@ std::optional<std::string> SessionFileName(std::string_view reference) {
   return path;
 }
 
-void LoadSession(std::string_view reference) {
+void LoadSession(std::string_view reference, const CatalogueLimits& catalogues) {
   const auto path = SessionFileName(reference);
   if (!path) return;
   auto loaded = std::make_unique<TSessionRecord>();
   if (!ReadWholeRecord(*path, *loaded)) return;
-  BringIntoRange(*loaded);
+  BringIntoRange(*loaded, catalogues);
   Session = *loaded;
 }
 

@@ -45,12 +45,12 @@ void RepairChannelRange(std::int32_t& backgroundLow, std::int32_t& backgroundHig
   decayHigh = 4;
 }
 
-void RepairHeader(TSessionRecord& r) {
+void RepairHeader(TSessionRecord& r, const CatalogueLimits& catalogues) {
   RepairText(r.Signature);
   RepairText(r.SessionReference);
   RepairText(r.Password);
   RepairText(r.StudentNames);
-  Clamp(r.SystemNumber, 1, 2);
+  Clamp(r.SystemNumber, 1, catalogues.Systems);
   // In table order, so the minimum temperature is repaired before it bounds the maximum.
   for (const ParameterRange& range : ParameterRanges)
     Clamp(r.*range.Field, LowBound(range, r), range.High);
@@ -59,13 +59,13 @@ void RepairHeader(TSessionRecord& r) {
   for (float& value : r.FluorescenceSpectrum) NonNegative(value);
 }
 
-void RepairSample(TSessionRecord& r) {
+void RepairSample(TSessionRecord& r, const CatalogueLimits& catalogues) {
   Clamp(r.CurrentMeasurement, 1, MeasurementCount);
   Clamp(r.SampleWeight, 0.0f, 1000.0f);
-  Clamp(r.StockFlaskIndex, 0, 4);
+  Clamp(r.StockFlaskIndex, 0, catalogues.Flasks - 1);
   NonNegative(r.StockVolume);
-  Clamp(r.AliquotIndex, 0, 7);
-  Clamp(r.DilutionFlaskIndex, 0, 4);
+  Clamp(r.AliquotIndex, 0, catalogues.Aliquots - 1);
+  Clamp(r.DilutionFlaskIndex, 0, catalogues.Flasks - 1);
   NonNegative(r.DilutionVolume);
   NonNegative(r.SampleConcentration);
   for (auto& histogram : r.PromptCounts)
@@ -74,20 +74,21 @@ void RepairSample(TSessionRecord& r) {
     for (auto& count : histogram) Clamp(count, 0, INT32_MAX);
 }
 
-void RepairInstrument(TSessionRecord& r) {
+void RepairInstrument(TSessionRecord& r, const CatalogueLimits& catalogues) {
   RepairWavelength(r.ExcitationWavelength);
   Clamp(r.ExcitationBandpass, 1, 6);
-  Clamp(r.ExcitationFilter, 1, 5);
+  Clamp(r.ExcitationFilter, 1, catalogues.Filters);
   RepairWavelength(r.EmissionWavelength);
   Clamp(r.EmissionBandpass, 1, 6);
-  Clamp(r.EmissionFilter, 1, 5);
+  Clamp(r.EmissionFilter, 1, catalogues.Filters);
   Clamp(r.SampleTemperature, -10000, 10000);
   Clamp(r.TacRange, 1, 3);
   Clamp(r.RangeMultiplier, 1, 3);
   Clamp(r.DelaySide, 1, 2);
-  Clamp(r.DetectorIndex, 1, 3);
-  Clamp(r.LampIndex, 1, 8);
-  Clamp(r.LampFrequency, 1, 5000);  // the widest lamp range; each lamp clamps further
+  Clamp(r.DetectorIndex, 1, catalogues.Detectors);
+  Clamp(r.LampIndex, 1, catalogues.Lamps);
+  // The widest lamp range; each lamp clamps further.
+  Clamp(r.LampFrequency, catalogues.LowestLampFrequency, catalogues.HighestLampFrequency);
   Clamp(r.RateMeterSource, 1, 4);
 }
 
@@ -107,9 +108,9 @@ void RepairAnalysis(TSessionRecord& r) {
 
 }  // namespace
 
-void BringIntoRange(TSessionRecord& record) {
-  RepairHeader(record);
-  RepairSample(record);
-  RepairInstrument(record);
+void BringIntoRange(TSessionRecord& record, const CatalogueLimits& catalogues) {
+  RepairHeader(record, catalogues);
+  RepairSample(record, catalogues);
+  RepairInstrument(record, catalogues);
   RepairAnalysis(record);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "session/parameter_ranges.h"
+#include "session/record_units.h"
+#include "session/reset_values.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ void RepairText(String32& text) {
 }
 
 void RepairWavelength(std::int32_t& tenthsOfNm) {
-  Clamp(tenthsOfNm, 2000, 8000);
-  tenthsOfNm = (tenthsOfNm + 5) / 10 * 10;
+  Clamp(tenthsOfNm, TenthsFromNanometres(FirstWavelength), TenthsFromNanometres(LastWavelength));
+  tenthsOfNm = TenthsFromNanometres(WholeNanometres(tenthsOfNm + TenthsPerNanometre / 2));
 }
 
 void RepairChannelRange(std::int32_t& backgroundLow, std::int32_t& backgroundHigh,
@@ -39,10 +41,10 @@ void RepairChannelRange(std::int32_t& backgroundLow, std::int32_t& backgroundHig
                        backgroundHigh < decayLow && decayLow < decayHigh &&
                        decayHigh <= ChannelCount;
   if (ordered) return;
-  backgroundLow = 1;
-  backgroundHigh = 2;
-  decayLow = 3;
-  decayHigh = 4;
+  backgroundLow = ResetBackgroundLow;
+  backgroundHigh = ResetBackgroundHigh;
+  decayLow = ResetDecayLow;
+  decayHigh = ResetDecayHigh;
 }
 
 void RepairHeader(TSessionRecord& r, const CatalogueLimits& catalogues) {

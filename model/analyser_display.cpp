@@ -11,13 +11,13 @@ constexpr std::int64_t FullScales[] = {0, 100, 1000, 10000, 100000, 1000000};
 
 void DrawColumn(TAnalyserDisplay& display, int x, const Histogram& counts, RgbColour trace) {
   Raster& plot = display.Plot;
-  const int cursorColumn = (display.CursorChannel - 1) / TAnalyserDisplay::ChannelsPerColumn + 1;
+  const int cursorColumn = ChannelColumn(display.CursorChannel);
   // Erasing reaches row 1 inclusive, so that no dot just below the frame is left behind.
   plot.Pen = x == cursorColumn ? Colours::Black : Colours::White;
   plot.MoveTo(x, TAnalyserDisplay::BaselineRow);
   plot.LineTo(x, 0);
-  const int first = TAnalyserDisplay::ChannelsPerColumn * (x - 1) + 1;
-  for (int channel = first; channel < first + TAnalyserDisplay::ChannelsPerColumn; ++channel)
+  const int first = ColumnFirstChannel(x);
+  for (int channel = first; channel < first + ChannelsPerColumn; ++channel)
     plot.SetPixel(x, DotRow(counts[channel], display.Scale), trace);
 }
 
@@ -53,7 +53,7 @@ int DotRow(int count, TMcaScale scale) {
 
 void DrawHistogram(TAnalyserDisplay& display, const Histogram& counts, bool promptMode) {
   const RgbColour trace = promptMode ? Colours::Blue : Colours::Red;
-  for (int x = 1; x <= TAnalyserDisplay::Columns; ++x) DrawColumn(display, x, counts, trace);
+  for (int x = 1; x <= ChannelColumns; ++x) DrawColumn(display, x, counts, trace);
   UpdatePeak(display, counts);
   display.CursorCount = counts[display.CursorChannel];
 }
@@ -70,8 +70,7 @@ void PlaceCursorAtChannel(TAnalyserDisplay& display, int channel, const Histogra
 }
 
 void PlaceCursorAtColumn(TAnalyserDisplay& display, int x, const Histogram& counts) {
-  const int column = std::clamp(x, 1, TAnalyserDisplay::Columns);
-  PlaceCursorAtChannel(display, column * TAnalyserDisplay::ChannelsPerColumn, counts);
+  PlaceCursorAtChannel(display, ColumnLastChannel(x), counts);
 }
 
 std::string PeakReadout(const TAnalyserDisplay& display) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/channel_columns.h"
 #include "model/raster.h"
 #include "session/session_record.h"
 
@@ -9,13 +10,11 @@
 enum class TMcaScale { Log, FullScale100, FullScale1k, FullScale10k, FullScale100k, FullScale1M };
 
 // The multichannel analyser's dot plot with its peak and cursor readouts. The plot is 514 x 200
-// pixels: a one-pixel black frame around 512 columns x = 1..512, each showing the eight channels
-// 8 (x - 1) + 1 .. 8 x as dots above the baseline row 198.
+// pixels: a one-pixel black frame around the 512 columns x = 1..512 of channel_columns.h, each
+// showing its eight channels as dots above the baseline row 198.
 struct TAnalyserDisplay {
   static constexpr int PlotWidth = 514;
   static constexpr int PlotHeight = 200;
-  static constexpr int Columns = 512;
-  static constexpr int ChannelsPerColumn = 8;
   static constexpr int BaselineRow = 198;
 
   Raster Plot{PlotWidth, PlotHeight};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/random.h"
+#include "session/record_units.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ float DetectedPhotonRate(const TInstrumentSettings& settings, const TSampleState
 }  // namespace
 
 float LifetimeAt(const TSampleState& sample, const TInstrumentSettings& settings) {
-  const double kelvin = settings.SampleTemperature / 100.0 + AbsoluteZero;
-  const double lowKelvin = settings.TemperatureLow + AbsoluteZero;
+  const double kelvin = KelvinFromCelsius(CelsiusFromHundredths(settings.SampleTemperature));
+  const double lowKelvin = KelvinFromCelsius(settings.TemperatureLow);
   const double exponent =
       (sample.SampleActivationEnergy / GasConstant) * (1.0 / kelvin - 1.0 / lowKelvin);
   return static_cast<float>(sample.SampleLifetime * std::exp(exponent));

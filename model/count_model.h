@@ -12,7 +12,6 @@
 // the 4096 channels span 46.37 ns. The width in general is TimeScale × BaseChannelWidth.
 constexpr float BaseChannelWidth = 0.01132f;
 constexpr double GasConstant = 0.008314472;  // kJ/(mol K)
-constexpr int AbsoluteZero = 273;            // degrees Celsius below zero, as the model takes it
 
 constexpr int DecayShapeLength = 8192;
 using DecayCurve = OneBased<float, DecayShapeLength>;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "session/reset_values.h"
 #include "session/session_record.h"
 
 // The analysis screen's working set: one measurement's prompt and decay and the fit made of
@@ -12,16 +13,16 @@ struct TDecayAnalysis {
   Histogram Decay{};
   Curve Fit{};        // fitted decay in counts; meaningful over the decay range only
   Curve Residuals{};  // (data - fit) / sqrt(data), or data - fit for an empty channel
-  std::int32_t BackgroundLow = 1;
-  std::int32_t BackgroundHigh = 2;
-  std::int32_t DecayLow = 3;
-  std::int32_t DecayHigh = 4;
+  std::int32_t BackgroundLow = ResetBackgroundLow;
+  std::int32_t BackgroundHigh = ResetBackgroundHigh;
+  std::int32_t DecayLow = ResetDecayLow;
+  std::int32_t DecayHigh = ResetDecayHigh;
   float TimeCalibration = 0.0f;   // ns per channel; 0 until given
   float LifetimeEstimate = 0.0f;  // ns, the lifetime the next analysis uses; 0 until given
   float ChiSquared = 0.0f;        // reduced chi-squared of the last analysis
 };
 
-// Every channel and value to 0, the ranges to 1, 2, 3, 4.
+// Every channel and value to 0, the ranges to the reset ranges 1, 2, 3, 4.
 void ClearAnalysis(TDecayAnalysis& analysis);
 
 // Clears the working set and fills it from the session's current measurement: its prompt and

@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr int ChannelsPerColumn = 8;
 constexpr int BottomRow = 198;
 constexpr int ZeroRow = 25;
 // Far enough outside either plot to be clipped, small enough to convert to int safely.
 constexpr float OffPlot = 10000.0f;
 
-// A range band: columns low div 8 + 1 to high div 8 + 1, rows 1..198, outline and inside alike.
+// A range band: the columns of channels low + 1 to high + 1 (low div 8 + 1 to high div 8 + 1),
+// rows 1..198, outline and inside alike.
 void DrawBand(Raster& plot, int low, int high, RgbColour colour) {
   plot.Pen = colour;
   plot.Brush = colour;
-  plot.Rectangle(low / ChannelsPerColumn + 1, 1, high / ChannelsPerColumn + 2, BottomRow + 1);
+  plot.Rectangle(ChannelColumn(low + 1), 1, ChannelColumn(high + 1) + 1, BottomRow + 1);
 }
 
 void DrawDots(Raster& plot, const Histogram& counts, RgbColour colour) {
@@ -24,10 +24,6 @@ void DrawDots(Raster& plot, const Histogram& counts, RgbColour colour) {
 }
 
 }  // namespace
-
-int ChannelColumn(int channel) {
-  return (channel - 1) / ChannelsPerColumn + 1;
-}
 
 int LogPlotRow(float value) {
   float height = 0.0f;

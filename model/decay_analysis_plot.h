@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/channel_columns.h"
 #include "model/decay_analysis.h"
 #include "model/raster.h"
 
 // The analysis screen's two plots of a working set. Both are 514 pixels wide with a one-pixel
-// black frame; channel c lies in column (c - 1) div 8 + 1, so the 4096 channels fill the
-// columns 1..512.
+// black frame; channel c lies in column ChannelColumn(c), so the 4096 channels fill the columns
+// 1..512.
 //
 // Data plot (514 x 200): the background and decay ranges as sky-blue and yellow bands, the
 // prompt as blue and the decay as red dots (red over blue), and the fit as a green polyline
@@ -30,8 +31,6 @@ inline constexpr RgbColour SkyBlue{166, 202, 240};
 inline constexpr RgbColour Yellow{255, 255, 0};
 }  // namespace DecayPlotColours
 
-// The column of channel c: (c - 1) div 8 + 1.
-int ChannelColumn(int channel);
 // The data plot's row of a value: 198 - trunc(h(v)); far outside the plot for huge values.
 int LogPlotRow(float value);
 // The residual plot's row of a weighted residual: 25 - trunc(5 r), r held so the row is 1..48.

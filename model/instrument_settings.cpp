@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "session/record_units.h"
+
 namespace {
 
 // The solvent lets no light through from this absorbance on.
@@ -39,8 +41,8 @@ void PrepareSample(const TSessionRecord& session, bool promptMode, TSampleState&
 }
 
 TSettingsProgress AdvanceSettings(TInstrumentSettings& settings) {
-  constexpr std::int32_t NanometreStep = 10;
-  constexpr std::int32_t TemperatureStep = 1;
+  constexpr std::int32_t NanometreStep = TenthsPerNanometre;
+  constexpr std::int32_t TemperatureStep = 1;  // 0.01 degC
   TSettingsProgress progress;
   progress.Excitation = StepToward(settings.ExcitationWavelength, settings.ExcitationTarget,
                                    NanometreStep, settings.ExcitationMoving);
@@ -61,7 +63,7 @@ TWavelengthWindow MonochromatorWindow(std::int32_t wavelength, std::int32_t band
   // Offsets below and above the centre for 1, 2, 4, 8, 16 and 32 nm.
   constexpr std::array<int, 6> Below{0, 0, 1, 3, 7, 15};
   constexpr std::array<int, 6> Above{0, 1, 2, 4, 8, 16};
-  const int centre = wavelength / 10;
+  const int centre = WholeNanometres(wavelength);
   return {std::max(centre - Below.at(bandpass - 1), FirstWavelength),
           std::min(centre + Above.at(bandpass - 1), LastWavelength)};
 }

@@ -3,21 +3,22 @@
 #include <cstdint>
 
 #include "session/indexed_array.h"
+#include "session/reset_values.h"
 #include "session/session_record.h"
 
 // The settings of the simulated photon-counting spectrometer, kept in step with the
 // measurement screen's controls. Wavelengths are in tenths of a nm, temperatures in
 // hundredths of a degree Celsius, the lamp frequency in kHz; selections are 1-based.
 struct TInstrumentSettings {
-  std::int32_t ExcitationWavelength = 2000;  // where the monochromator stands now
-  std::int32_t ExcitationTarget = 2000;      // where it is moving to
+  std::int32_t ExcitationWavelength = ResetWavelength;  // where the monochromator stands now
+  std::int32_t ExcitationTarget = ResetWavelength;      // where it is moving to
   bool ExcitationMoving = false;
   std::int32_t ExcitationBandpass = 1;  // 1..6: 1, 2, 4, 8, 16, 32 nm
   std::int32_t ExcitationFilter = 1;    // into Filters()
   bool ExcitationShutterOpen = false;
 
-  std::int32_t EmissionWavelength = 2000;
-  std::int32_t EmissionTarget = 2000;
+  std::int32_t EmissionWavelength = ResetWavelength;
+  std::int32_t EmissionTarget = ResetWavelength;
   bool EmissionMoving = false;
   std::int32_t EmissionBandpass = 1;
   std::int32_t EmissionFilter = 1;
@@ -30,15 +31,15 @@ struct TInstrumentSettings {
 
   std::int32_t DetectorIndex = 1;  // into Detectors()
   bool DetectorOn = false;
-  std::int32_t LampIndex = 1;         // into Lamps()
-  std::int32_t LampFrequency = 1000;  // kHz, within the lamp's limits
+  std::int32_t LampIndex = 1;                       // into Lamps()
+  std::int32_t LampFrequency = ResetLampFrequency;  // kHz, within the lamp's limits
   bool LampOn = false;
 
-  std::int32_t SampleTemperature = 2000;  // where the sample stands now
-  std::int32_t TemperatureTarget = 2000;
+  std::int32_t SampleTemperature = ResetTemperature;  // where the sample stands now
+  std::int32_t TemperatureTarget = ResetTemperature;
   bool TemperatureMoving = false;
-  std::int32_t TemperatureLow = 20;  // whole degrees Celsius, the session's range
-  std::int32_t TemperatureHigh = 20;
+  std::int32_t TemperatureLow = ResetCelsius;  // whole degrees Celsius, the session's range
+  std::int32_t TemperatureHigh = ResetCelsius;
 
   std::int32_t RateMeterSource = 1;  // 1 off, 2 lamp/start, 3 PMT/stop, 4 TAC-out
 };

@@ -71,9 +71,3 @@ void EnterRangeBound(TDecayAnalysis& analysis, TRangeBound bound, std::string_vi
       break;
   }
 }
-
-int ClickedChannel(int x) {
-  constexpr int Columns = 512;
-  constexpr int ChannelsPerColumn = 8;
-  return std::clamp(x, 1, Columns) * ChannelsPerColumn;
-}

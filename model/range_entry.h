@@ -19,7 +19,3 @@ void SetRangeBound(TDecayAnalysis& analysis, TRangeBound bound, int channel);
 // A bound typed by the student: a whole number goes through the bound's setter; other text puts
 // the bound just past the one below it (background low to 1), which keeps the order.
 void EnterRangeBound(TDecayAnalysis& analysis, TRangeBound bound, std::string_view text);
-
-// The channel a click on the data plot's column x picks: the last of the column's eight, with
-// x held within 1..512.
-int ClickedChannel(int x);

@@ -3,18 +3,14 @@
 #include <array>
 #include <cstdio>
 
+#include "catalogue/glassware.h"
 #include "model/random.h"
 #include "session/session_record.h"
 
 namespace {
 
-// 1.2 times the nominal 5, 10, 25, 50 and 100 ml.
-constexpr std::array<float, 5> FillLimits{6.0f, 12.0f, 30.0f, 60.0f, 120.0f};
 constexpr float UnknownFlaskLimit = 6.0f;
-
-// 25 to 200 microlitres in steps of 25, in litres.
-constexpr std::array<double, 8> Aliquots{2.5e-5,  5.0e-5, 7.5e-5,  1.0e-4,
-                                         1.25e-4, 1.5e-4, 1.75e-4, 2.0e-4};
+constexpr double MicrolitresPerLitre = 1e6;
 
 constexpr float StandingRate = 0.01f;  // below this the flow counts as stopped
 constexpr float StartRate = 0.1f;
@@ -39,13 +35,14 @@ std::string OneDecimal(const char* caption, float value) {
 }  // namespace
 
 float FlaskFillLimit(int flaskIndex) {
-  return IndexesInto(FillLimits, flaskIndex) ? FillLimits[static_cast<std::size_t>(flaskIndex)]
-                                             : UnknownFlaskLimit;
+  if (!IndexesInto(FlaskSizes, flaskIndex)) return UnknownFlaskLimit;
+  // 1.2 times the nominal size, as 6/5 in whole numbers: exact for every flask.
+  return static_cast<float>(FlaskSizes[static_cast<std::size_t>(flaskIndex)] * 6 / 5);
 }
 
 double AliquotVolume(int aliquotIndex) {
-  return IndexesInto(Aliquots, aliquotIndex) ? Aliquots[static_cast<std::size_t>(aliquotIndex)]
-                                             : 0.0;
+  if (!IndexesInto(AliquotSizes, aliquotIndex)) return 0.0;
+  return AliquotSizes[static_cast<std::size_t>(aliquotIndex)] / MicrolitresPerLitre;
 }
 
 float SpedUpRate(float rate) {

@@ -23,12 +23,11 @@ struct TSamplePreparation {
 constexpr float BalanceCapacity = 1000.0f;  // mg; the balance shows no more
 constexpr float LeastQuantity = 1.0f;       // mg or ml that a step must reach to be accepted
 
-// Fill limit in ml of the flask at a flask list index (0..4: 5, 10, 25, 50, 100 ml): 1.2 times
-// its nominal size, since a flask can be overfilled by 20 %. Any other index gives 6 ml.
+// Fill limit in ml of the flask at a FlaskSizes index: 1.2 times its nominal size, since a flask
+// can be overfilled by 20 %. Any other index gives 6 ml.
 float FlaskFillLimit(int flaskIndex);
 
-// Aliquot in litres at an aliquot list index (0..7: 25, 50, ..., 200 microlitres). Any other
-// index gives 0 L.
+// Aliquot in litres at an AliquotSizes index. Any other index gives 0 L.
 double AliquotVolume(int aliquotIndex);
 
 // The rate after "Add": 0.1 per tick when the flow stands (a rate below 0.01), else double.

@@ -6,20 +6,15 @@
 
 namespace {
 
-using R = TSessionRecord;
-
 const OneBased<ParameterRule, ParameterCount> Rules{{
-    {&R::MolecularWeight, 50.0f, 500.0f, "Invalid molecular weight.", DefaultMolecularWeight,
-     nullptr},
-    {&R::FluorophorePercent, 0.2f, 2.0f, "Invalid percentage.", DefaultFluorophorePercent, nullptr},
-    {&R::AbsorptionScaling, 0.2f, 2.0f, "Invalid absorption.", DefaultAbsorptionScaling, nullptr},
-    {&R::QuantumYield, 0.1f, 1.0f, "Invalid quantum yield.", DefaultQuantumYield, nullptr},
-    {&R::LifetimeAtMinTemp, 0.5f, 50.0f, "Invalid lifetime.", DefaultLifetime, nullptr},
-    {&R::MinTemperature, -100.0f, 100.0f, "Invalid temperature.", DefaultMinTemperature, nullptr},
-    {&R::MaxTemperature, -100.0f, 100.0f, "Invalid temperature.", DefaultMaxTemperature,
-     &R::MinTemperature},
-    {&R::ActivationEnergy, 1.0f, 10.0f, "Invalid activation energy.", DefaultActivationEnergy,
-     nullptr},
+    {ParameterRanges[1], "Invalid molecular weight.", DefaultMolecularWeight},
+    {ParameterRanges[2], "Invalid percentage.", DefaultFluorophorePercent},
+    {ParameterRanges[3], "Invalid absorption.", DefaultAbsorptionScaling},
+    {ParameterRanges[4], "Invalid quantum yield.", DefaultQuantumYield},
+    {ParameterRanges[5], "Invalid lifetime.", DefaultLifetime},
+    {ParameterRanges[6], "Invalid temperature.", DefaultMinTemperature},
+    {ParameterRanges[7], "Invalid temperature.", DefaultMaxTemperature},
+    {ParameterRanges[8], "Invalid activation energy.", DefaultActivationEnergy},
 }};
 
 }  // namespace
@@ -32,8 +27,7 @@ std::optional<float> AcceptParameter(TSessionRecord& record, int parameter, std:
   const ParameterRule& rule = CheckedAt(Rules, parameter, "parameter");
   const std::optional<float> value = ReadParameterNumber(text);
   if (!value) return std::nullopt;
-  const float low = rule.LowField != nullptr ? record.*rule.LowField : rule.Low;
-  if (!(*value >= low && *value <= rule.High)) return std::nullopt;
+  if (!(*value >= LowBound(rule, record) && *value <= rule.High)) return std::nullopt;
   record.*rule.Field = *value;
   return value;
 }

@@ -1,8 +1,7 @@
 #include "model/session_text_record.h"
 
-#include <cstdio>
-
 #include "model/session_creation.h"
+#include "session/file_replacement.h"
 #include "session/session_file.h"
 
 namespace {
@@ -53,10 +52,5 @@ std::optional<std::string> SessionTextRecordFileName(std::string_view reference)
 bool WriteSessionTextRecord(const SessionTextRecordEntries& entries) {
   const auto path = SessionTextRecordFileName(entries.Reference);
   if (!path) return false;
-  std::FILE* file = std::fopen(path->c_str(), "wb");
-  if (file == nullptr) return false;
-  const std::string text = SessionTextRecordText(entries);
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
+  return ReplaceFileWith(*path, SessionTextRecordText(entries));
 }

@@ -25,6 +25,6 @@ std::string SessionTextRecordText(const SessionTextRecordEntries& entries);
 // Sessions/<reference>.txt; none for a reference that cannot name a file there.
 std::optional<std::string> SessionTextRecordFileName(std::string_view reference);
 
-// Creates or replaces the text record named by the entries' reference; false when it could not
-// be written completely.
+// Creates or replaces the text record named by the entries' reference, never leaving a partly
+// written file; false when it could not be written completely.
 bool WriteSessionTextRecord(const SessionTextRecordEntries& entries);

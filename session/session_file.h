@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/session_repair.h"
+
 // The session file: Sessions/<reference>.qlx under the current working directory, holding
 // the session record as one 663,188-byte block. The folder must exist; it is never created.
 
@@ -16,8 +18,9 @@ std::optional<std::string> SessionFileName(std::string_view reference);
 
 // Reads the reference's session file over Session. A file that is missing, unreadable or not
 // exactly one record long leaves Session exactly as it was; nothing is reported. Values that a
-// damaged file holds outside their ranges are brought into range.
-void LoadSession(std::string_view reference);
+// damaged file holds outside their ranges are brought into range, entry numbers into the
+// catalogues' sizes.
+void LoadSession(std::string_view reference, const CatalogueLimits& catalogues);
 
 // Writes Session to the file named by its SessionReference. The previous file is replaced only
 // once the new one has been written completely. On failure the user is told

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "session/parameter_ranges.h"
+#include "session/record_units.h"
+#include "session/reset_values.h"
+
 namespace {
 
 template <typename T>
@@ -27,8 +31,8 @@ void RepairText(String32& text) {
 }
 
 void RepairWavelength(std::int32_t& tenthsOfNm) {
-  Clamp(tenthsOfNm, 2000, 8000);
-  tenthsOfNm = (tenthsOfNm + 5) / 10 * 10;
+  Clamp(tenthsOfNm, TenthsFromNanometres(FirstWavelength), TenthsFromNanometres(LastWavelength));
+  tenthsOfNm = TenthsFromNanometres(WholeNanometres(tenthsOfNm + TenthsPerNanometre / 2));
 }
 
 void RepairChannelRange(std::int32_t& backgroundLow, std::int32_t& backgroundHigh,
@@ -37,38 +41,33 @@ void RepairChannelRange(std::int32_t& backgroundLow, std::int32_t& backgroundHig
                        backgroundHigh < decayLow && decayLow < decayHigh &&
                        decayHigh <= ChannelCount;
   if (ordered) return;
-  backgroundLow = 1;
-  backgroundHigh = 2;
-  decayLow = 3;
-  decayHigh = 4;
+  backgroundLow = ResetBackgroundLow;
+  backgroundHigh = ResetBackgroundHigh;
+  decayLow = ResetDecayLow;
+  decayHigh = ResetDecayHigh;
 }
 
-void RepairHeader(TSessionRecord& r) {
+void RepairHeader(TSessionRecord& r, const CatalogueLimits& catalogues) {
   RepairText(r.Signature);
   RepairText(r.SessionReference);
   RepairText(r.Password);
   RepairText(r.StudentNames);
-  Clamp(r.SystemNumber, 1, 2);
-  Clamp(r.MolecularWeight, 50.0f, 500.0f);
-  Clamp(r.FluorophorePercent, 0.2f, 2.0f);
-  Clamp(r.AbsorptionScaling, 0.2f, 2.0f);
-  Clamp(r.QuantumYield, 0.1f, 1.0f);
-  Clamp(r.LifetimeAtMinTemp, 0.5f, 50.0f);
-  Clamp(r.MinTemperature, -100.0f, 100.0f);
-  Clamp(r.MaxTemperature, r.MinTemperature, 100.0f);
-  Clamp(r.ActivationEnergy, 1.0f, 10.0f);
+  Clamp(r.SystemNumber, 1, catalogues.Systems);
+  // In table order, so the minimum temperature is repaired before it bounds the maximum.
+  for (const ParameterRange& range : ParameterRanges)
+    Clamp(r.*range.Field, LowBound(range, r), range.High);
   for (float& value : r.SolventAbsorption) Clamp(value, 0.0f, 2.0f);
   for (float& value : r.SoluteAbsorption) NonNegative(value);
   for (float& value : r.FluorescenceSpectrum) NonNegative(value);
 }
 
-void RepairSample(TSessionRecord& r) {
+void RepairSample(TSessionRecord& r, const CatalogueLimits& catalogues) {
   Clamp(r.CurrentMeasurement, 1, MeasurementCount);
   Clamp(r.SampleWeight, 0.0f, 1000.0f);
-  Clamp(r.StockFlaskIndex, 0, 4);
+  Clamp(r.StockFlaskIndex, 0, catalogues.Flasks - 1);
   NonNegative(r.StockVolume);
-  Clamp(r.AliquotIndex, 0, 7);
-  Clamp(r.DilutionFlaskIndex, 0, 4);
+  Clamp(r.AliquotIndex, 0, catalogues.Aliquots - 1);
+  Clamp(r.DilutionFlaskIndex, 0, catalogues.Flasks - 1);
   NonNegative(r.DilutionVolume);
   NonNegative(r.SampleConcentration);
   for (auto& histogram : r.PromptCounts)
@@ -77,20 +76,21 @@ void RepairSample(TSessionRecord& r) {
     for (auto& count : histogram) Clamp(count, 0, INT32_MAX);
 }
 
-void RepairInstrument(TSessionRecord& r) {
+void RepairInstrument(TSessionRecord& r, const CatalogueLimits& catalogues) {
   RepairWavelength(r.ExcitationWavelength);
   Clamp(r.ExcitationBandpass, 1, 6);
-  Clamp(r.ExcitationFilter, 1, 5);
+  Clamp(r.ExcitationFilter, 1, catalogues.Filters);
   RepairWavelength(r.EmissionWavelength);
   Clamp(r.EmissionBandpass, 1, 6);
-  Clamp(r.EmissionFilter, 1, 5);
+  Clamp(r.EmissionFilter, 1, catalogues.Filters);
   Clamp(r.SampleTemperature, -10000, 10000);
   Clamp(r.TacRange, 1, 3);
   Clamp(r.RangeMultiplier, 1, 3);
   Clamp(r.DelaySide, 1, 2);
-  Clamp(r.DetectorIndex, 1, 3);
-  Clamp(r.LampIndex, 1, 8);
-  Clamp(r.LampFrequency, 1, 5000);  // the widest lamp range; each lamp clamps further
+  Clamp(r.DetectorIndex, 1, catalogues.Detectors);
+  Clamp(r.LampIndex, 1, catalogues.Lamps);
+  // The widest lamp range; each lamp clamps further.
+  Clamp(r.LampFrequency, catalogues.LowestLampFrequency, catalogues.HighestLampFrequency);
   Clamp(r.RateMeterSource, 1, 4);
 }
 
@@ -110,9 +110,9 @@ void RepairAnalysis(TSessionRecord& r) {
 
 }  // namespace
 
-void BringIntoRange(TSessionRecord& record) {
-  RepairHeader(record);
-  RepairSample(record);
-  RepairInstrument(record);
+void BringIntoRange(TSessionRecord& record, const CatalogueLimits& catalogues) {
+  RepairHeader(record, catalogues);
+  RepairSample(record, catalogues);
+  RepairInstrument(record, catalogues);
   RepairAnalysis(record);
 }

@@ -1,3 +1,4 @@
+#include "session/reset_values.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 
@@ -27,38 +28,38 @@ void ResetSession() {
   for (auto& histogram : s.PromptCounts) Fill(histogram, 0);
   for (auto& histogram : s.DecayCounts) Fill(histogram, 0);
 
-  s.ExcitationWavelength = 2000;
-  s.ExcitationBandpass = 1;
-  s.ExcitationFilter = 1;
+  s.ExcitationWavelength = ResetWavelength;
+  s.ExcitationBandpass = ResetSelection;
+  s.ExcitationFilter = ResetSelection;
   s.ExcitationShutterOpen = false;
-  s.EmissionWavelength = 2000;
-  s.EmissionBandpass = 1;
-  s.EmissionFilter = 1;
+  s.EmissionWavelength = ResetWavelength;
+  s.EmissionBandpass = ResetSelection;
+  s.EmissionFilter = ResetSelection;
   s.EmissionShutterOpen = false;
-  s.SampleTemperature = 2000;
-  s.TacRange = 1;
-  s.RangeMultiplier = 1;
-  s.DelaySide = 1;
+  s.SampleTemperature = ResetTemperature;
+  s.TacRange = ResetSelection;
+  s.RangeMultiplier = ResetSelection;
+  s.DelaySide = ResetSelection;
   Fill(s.DelayLines, false);
-  s.DetectorIndex = 1;
+  s.DetectorIndex = ResetSelection;
   s.DetectorOn = false;
-  s.LampIndex = 1;
-  s.LampFrequency = 1000;
+  s.LampIndex = ResetSelection;
+  s.LampFrequency = ResetLampFrequency;
   s.LampOn = false;
-  s.RateMeterSource = 1;
+  s.RateMeterSource = ResetSelection;
 
-  Fill(s.AnaBackgroundLow, 1);
-  Fill(s.AnaBackgroundHigh, 2);
-  Fill(s.AnaDecayLow, 3);
-  Fill(s.AnaDecayHigh, 4);
+  Fill(s.AnaBackgroundLow, ResetBackgroundLow);
+  Fill(s.AnaBackgroundHigh, ResetBackgroundHigh);
+  Fill(s.AnaDecayLow, ResetDecayLow);
+  Fill(s.AnaDecayHigh, ResetDecayHigh);
   Fill(s.AnaTimeCalibration, 0.0f);
   Fill(s.AnaLifetime, 0.0f);
   Fill(s.AnaChiSquared, 0.0f);
   for (auto& curve : s.AnaFittedCurve) Fill(curve, 0.0f);
   for (auto& curve : s.AnaResiduals) Fill(curve, 0.0f);
-  s.LastBackgroundLow = 1;
-  s.LastBackgroundHigh = 2;
-  s.LastDecayLow = 3;
-  s.LastDecayHigh = 4;
+  s.LastBackgroundLow = ResetBackgroundLow;
+  s.LastBackgroundHigh = ResetBackgroundHigh;
+  s.LastDecayLow = ResetDecayLow;
+  s.LastDecayHigh = ResetDecayHigh;
   s.LastTimeCalibration = 0.0f;
 }

@@ -6,15 +6,21 @@
 #include <initializer_list>
 #include <utility>
 
+#include "catalogue/glassware.h"
 #include "session/session_record.h"
 
 namespace {
 
-const QStringList FlaskSizes{"5 ml", "10 ml", "25 ml", "50 ml", "100 ml"};
-const QStringList AliquotSizes{QStringLiteral("25 \u00B5l"),  QStringLiteral("50 \u00B5l"),
-                               QStringLiteral("75 \u00B5l"),  QStringLiteral("100 \u00B5l"),
-                               QStringLiteral("125 \u00B5l"), QStringLiteral("150 \u00B5l"),
-                               QStringLiteral("175 \u00B5l"), QStringLiteral("200 \u00B5l")};
+// The entries of a glassware list, e.g. "25 ml" or "25 \u00B5l".
+template <typename Sizes>
+QStringList SizeEntries(const Sizes& sizes, const QString& unit) {
+  QStringList entries;
+  for (const int size : sizes) entries << QString::number(size) + QLatin1Char(' ') + unit;
+  return entries;
+}
+
+const QStringList FlaskEntries = SizeEntries(FlaskSizes, QStringLiteral("ml"));
+const QStringList AliquotEntries = SizeEntries(AliquotSizes, QStringLiteral("\u00B5l"));
 
 // A pick-only list; the first entry selected.
 QComboBox* NewList(const char* name, const QStringList& items, int left, int top, QWidget* parent) {
@@ -56,7 +62,7 @@ void TFRMMS::CreateStepControls() {
 
   Label2 = NewHeading("Label2", QStringLiteral("Step 2 - Prepare stock solution"), 231, 16, this);
   Label2a = NewLabel("Label2a", QStringLiteral("Flask size"), 232, 47, this);
-  ComboBox2a = NewList("ComboBox2a", FlaskSizes, 296, 40, this);
+  ComboBox2a = NewList("ComboBox2a", FlaskEntries, 296, 40, this);
   Button2a = NewButton("Button2a", QStringLiteral("Add solvent"), {231, 72, 75, 25}, this);
   Button2b = NewButton("Button2b", QStringLiteral("Stop"), {321, 72, 75, 25}, this);
   Label2b = NewLabel("Label2b", QString(), 265, 149, this);
@@ -64,9 +70,9 @@ void TFRMMS::CreateStepControls() {
 
   Label3 = NewHeading("Label3", QStringLiteral("Step 3 - Dilution"), 440, 16, this);
   Label3a = NewLabel("Label3a", QStringLiteral("Volume"), 440, 47, this);
-  ComboBox3a = NewList("ComboBox3a", AliquotSizes, 503, 40, this);
+  ComboBox3a = NewList("ComboBox3a", AliquotEntries, 503, 40, this);
   Label3b = NewLabel("Label3b", QStringLiteral("Flask"), 440, 83, this);
-  ComboBox3b = NewList("ComboBox3b", FlaskSizes, 503, 76, this);
+  ComboBox3b = NewList("ComboBox3b", FlaskEntries, 503, 76, this);
   Button3a = NewButton("Button3a", QStringLiteral("Add solvent"), {440, 111, 75, 25}, this);
   Button3b = NewButton("Button3b", QStringLiteral("Stop"), {528, 111, 75, 25}, this);
   Label3c = NewLabel("Label3c", QString(), 480, 149, this);

@@ -2,6 +2,7 @@
 // the buttons.
 #include <array>
 
+#include "catalogue/catalogue_limits.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
@@ -82,7 +83,8 @@ void TFRMSC::Edit1KeyPress() {
   // must not be there to match: only a file that really loads can pass.
   AssignText(Session.SessionReference, NoReference);
   const QByteArray latin1 = typed.toLatin1();
-  LoadSession(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+  LoadSession(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())),
+              InstalledCatalogueLimits());
   // An empty reference is never accepted, not even from a file named ".qlx".
   if (typed.isEmpty()) AssignText(Session.SessionReference, NoReference);
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/fluorophore_catalogue.h"
 #include "screens/shell/latin1_entry.h"
+#include "session/parameter_ranges.h"
 
 namespace {
 
@@ -48,6 +49,13 @@ QPushButton* CreateButton(const QString& name, const QString& caption, QRect are
   return button;
 }
 
+// A parameter's caption with its range, e.g. "Absorption scaling factor (0.2 - 2.0)".
+QString RangeCaption(const char* text, int parameter) {
+  const ParameterRange& range = ParameterRanges[parameter];
+  return QString::fromLatin1(text) + QStringLiteral(" (") + QString::number(range.Low, 'f', 1) +
+         QStringLiteral(" - ") + QString::number(range.High, 'f', 1) + QStringLiteral(")");
+}
+
 bool IsEnter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -85,21 +93,16 @@ void TFRMSU::CreateControls() {
   Label2 = CreateLabel(QStringLiteral("Password"), EditT2, this);
   Label3 = CreateLabel(QStringLiteral("Student name"), EditT3, this);
   Label4 = CreateLabel(QStringLiteral("System"), ComboBox1, this);
-  Label5 =
-      CreateLabel(QStringLiteral("Molecular weight of fluorophore (50.0 - 500.0)"), EditP1, this);
-  Label6 = CreateLabel(QStringLiteral("Percentage by weight of fluorophore in polymer (0.2 - 2.0)"),
-                       EditP2, this);
-  Label7 = CreateLabel(QStringLiteral("Absorption scaling factor (0.2 - 2.0)"), EditP3, this);
-  Label8 = CreateLabel(QStringLiteral("Fluorescence quantum yield (0.1 - 1.0)"), EditP4, this);
-  Label9 = CreateLabel(
-      QStringLiteral("Fluorescence lifetime at min. temp. in nanoseconds  (0.5 - 50.0)"), EditP5,
-      this);
-  Label10 =
-      CreateLabel(QStringLiteral("Minimum temperature in degC (-100.0 - 100.0)"), EditP6, this);
-  Label11 =
-      CreateLabel(QStringLiteral("Maximum temperature in degC (-100.0 - 100.0)"), EditP7, this);
-  Label12 = CreateLabel(QStringLiteral("Activation energy in kilojoules / mole (1.0 - 10.0)"),
-                        EditP8, this);
+  Label5 = CreateLabel(RangeCaption("Molecular weight of fluorophore", 1), EditP1, this);
+  Label6 =
+      CreateLabel(RangeCaption("Percentage by weight of fluorophore in polymer", 2), EditP2, this);
+  Label7 = CreateLabel(RangeCaption("Absorption scaling factor", 3), EditP3, this);
+  Label8 = CreateLabel(RangeCaption("Fluorescence quantum yield", 4), EditP4, this);
+  Label9 = CreateLabel(RangeCaption("Fluorescence lifetime at min. temp. in nanoseconds ", 5),
+                       EditP5, this);
+  Label10 = CreateLabel(RangeCaption("Minimum temperature in degC", 6), EditP6, this);
+  Label11 = CreateLabel(RangeCaption("Maximum temperature in degC", 7), EditP7, this);
+  Label12 = CreateLabel(RangeCaption("Activation energy in kilojoules / mole", 8), EditP8, this);
 
   Button1 = CreateButton(QStringLiteral("Button1"), QStringLiteral("Generate session file"),
                          QRect(100, 449, 168, 25), this);

@@ -7,6 +7,8 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"
+#include "session/record_units.h"
+#include "session/reset_values.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 
@@ -16,17 +18,28 @@ const QColor Maroon(128, 0, 0);
 
 // Whole nm, right-aligned in at least 3 characters, from tenths of a nm.
 QString WavelengthAtRest(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + QString::asprintf("%3.0f", tenths / 10.0);
+  return QStringLiteral("Wavelength: ") + QString::asprintf("%3.0f", NanometresFromTenths(tenths));
 }
 QString WavelengthMoving(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + QString::asprintf("%4.1f", tenths / 10.0);
+  return QStringLiteral("Wavelength: ") + QString::asprintf("%4.1f", NanometresFromTenths(tenths));
 }
 // Whole °C in at least 2 characters, from hundredths of a degree.
 QString TemperatureAtRest(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + QString::asprintf("%2.0f", hundredths / 100.0);
+  return QStringLiteral("DegC: ") + QString::asprintf("%2.0f", CelsiusFromHundredths(hundredths));
 }
 QString TemperatureMoving(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + QString::asprintf("%3.1f", hundredths / 100.0);
+  return QStringLiteral("DegC: ") + QString::asprintf("%3.1f", CelsiusFromHundredths(hundredths));
+}
+// "Min: 1   Max: 1000": a lamp's frequency range in kHz.
+QString LampLimits(int lamp) {
+  return QStringLiteral("Min: %1   Max: %2")
+      .arg(LampMinFrequency(lamp))
+      .arg(LampMaxFrequency(lamp));
+}
+
+// "Min: 20   Max: 20": the session's range in whole °C, each in at least 3 characters.
+QString TemperatureRange(int low, int high) {
+  return QString::asprintf("Min:%3d   Max:%3d", low, high);
 }
 
 // The edit's text as a whole number, or "Error" shown in the edit and nothing.
@@ -89,21 +102,25 @@ void TFRMTC::ResetMeasurementControls() {
   for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->setChecked(false);
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5})
     list->setCurrentIndex(0);
-  const std::initializer_list<std::pair<QLineEdit*, const char*>> editTexts{
-      {Edit1, "200"}, {Edit2, "200"}, {Edit3, "1000"}, {Edit5, "20"}};
-  for (const auto& [edit, text] : editTexts) edit->setText(QString::fromLatin1(text));
-  const std::initializer_list<std::pair<QLabel*, const char*>> labelTexts{
-      {Label02, "Wavelength: 200"},
-      {Label05, "Wavelength: 200"},
-      {Label09, "Min: 1   Max: 1000"},
-      {Label12, "1"},
-      {Label13, "1 / 0"},
-      {Label17, "0"},
-      {Label19, "Rate: 0"},
-      {Label21, "DegC: 20"},
-      {Label22, "Min: 20   Max: 20"}};
+  const QString resetWavelength = QString::number(WholeNanometres(ResetWavelength));
+  const std::initializer_list<std::pair<QLineEdit*, QString>> editTexts{
+      {Edit1, resetWavelength},
+      {Edit2, resetWavelength},
+      {Edit3, QString::number(ResetLampFrequency)},
+      {Edit5, QString::number(ResetCelsius)}};
+  for (const auto& [edit, text] : editTexts) edit->setText(text);
+  const std::initializer_list<std::pair<QLabel*, QString>> labelTexts{
+      {Label02, WavelengthAtRest(ResetWavelength)},
+      {Label05, WavelengthAtRest(ResetWavelength)},
+      {Label09, LampLimits(ResetSelection)},
+      {Label12, QStringLiteral("1")},
+      {Label13, QStringLiteral("1 / 0")},
+      {Label17, QStringLiteral("0")},
+      {Label19, QStringLiteral("Rate: 0")},
+      {Label21, TemperatureAtRest(ResetTemperature)},
+      {Label22, TemperatureRange(ResetCelsius, ResetCelsius)}};
   for (const auto& [label, text] : labelTexts) {
-    label->setText(QString::fromLatin1(text));
+    label->setText(text);
     label->adjustSize();
   }
   Rg1Button[1]->setChecked(true);
@@ -131,10 +148,10 @@ void TFRMTC::RefreshMeasurementScreen() {
 
   s.SampleTemperature = s.TemperatureTarget = Session.SampleTemperature;
   Label21->setText(TemperatureAtRest(s.SampleTemperature));
-  Edit5->setText(QString::asprintf("%.0f", s.SampleTemperature / 100.0));
+  Edit5->setText(QString::asprintf("%.0f", CelsiusFromHundredths(s.SampleTemperature)));
   s.TemperatureLow = static_cast<std::int32_t>(Session.MinTemperature);
   s.TemperatureHigh = static_cast<std::int32_t>(Session.MaxTemperature);
-  Label22->setText(QString::asprintf("Min:%3d   Max:%3d", s.TemperatureLow, s.TemperatureHigh));
+  Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
 
   CheckPosition(Rg3Button, Session.TacRange);
   CheckPosition(Rg4Button, Session.RangeMultiplier);
@@ -177,16 +194,14 @@ void TFRMTC::ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, s
                                OneBased<QRadioButton*, 6>& buttons, QComboBox* list,
                                QCheckBox* shutter) {
   label->setText(WavelengthAtRest(wavelength));
-  edit->setText(QString::asprintf("%.0f", wavelength / 10.0));
+  edit->setText(QString::asprintf("%.0f", NanometresFromTenths(wavelength)));
   CheckPosition(buttons, bandpass);
   list->setCurrentIndex(filter - 1);
   shutter->setChecked(shutterOpen);
 }
 
 void TFRMTC::ShowLampLimits() {
-  const int lamp = instrument_.Settings.LampIndex;
-  Label09->setText(
-      QStringLiteral("Min: %1   Max: %2").arg(LampMinFrequency(lamp)).arg(LampMaxFrequency(lamp)));
+  Label09->setText(LampLimits(instrument_.Settings.LampIndex));
   Label09->adjustSize();
 }
 
@@ -276,7 +291,7 @@ void TFRMTC::EnterWavelength(QLineEdit* edit, std::int32_t current, std::int32_t
                              bool& moving) {
   const std::optional<int> typed = ReadWholeNumber(edit);
   if (!typed) return;
-  target = ClampShown(edit, *typed, FirstWavelength, LastWavelength) * 10;
+  target = TenthsFromNanometres(ClampShown(edit, *typed, FirstWavelength, LastWavelength));
   if (target != current) moving = true;
 }
 
@@ -302,7 +317,8 @@ void TFRMTC::Edit5Exit() {
   const std::optional<int> typed = ReadWholeNumber(Edit5);
   if (!typed) return;
   TInstrumentSettings& s = instrument_.Settings;
-  s.TemperatureTarget = ClampShown(Edit5, *typed, s.TemperatureLow, s.TemperatureHigh) * 100;
+  s.TemperatureTarget =
+      HundredthsFromCelsius(ClampShown(Edit5, *typed, s.TemperatureLow, s.TemperatureHigh));
   if (s.TemperatureTarget != s.SampleTemperature) s.TemperatureMoving = true;
 }
 

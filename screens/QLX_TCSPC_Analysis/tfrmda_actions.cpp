@@ -1,6 +1,7 @@
 #include <string>
 
 #include "model/analysis_ranges.h"
+#include "model/channel_columns.h"
 #include "model/lifetime_fit.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
@@ -143,7 +144,7 @@ void TFRMDA::UpDown4Click() {
 void TFRMDA::PaintBox1Click(QPoint position) {
   for (const RangeControl& range : RangeControls())
     if (focusWidget() == range.Edit)
-      SetRangeBound(*analysis_, range.Bound, ClickedChannel(position.x()));
+      SetRangeBound(*analysis_, range.Bound, ColumnLastChannel(position.x()));
   DrawDecayAnalysis();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue_limits.h"
 #include "harness/engine_scenarios.h"
 #include "model/analysis_ranges.h"
 #include "model/count_model.h"
@@ -280,7 +281,7 @@ TEST_F(AnalysisSessionTest, StoredAnalysisComesBackAndSettingsCarryToTheNextMeas
   ASSERT_TRUE(RememberSettings(*a));
 
   std::memset(&Session.AnaLifetime, 0, sizeof Session.AnaLifetime);
-  LoadSession("FIT");  // what was written is what comes back
+  LoadSession("FIT", InstalledCatalogueLimits());  // what was written is what comes back
   ClearAnalysis(*a);
   ASSERT_TRUE(LoadAnalysis(*a, Session));
   EXPECT_EQ(RangesOf(*a), (Ranges{5, 9, 12, 3000}));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/channel_columns.h"
 #include "model/range_entry.h"
 
 namespace {
@@ -70,10 +71,10 @@ TEST(EnterRangeBound, NumbersGoThroughTheSettersOtherTextFallsBack) {
   }
 }
 
-TEST(ClickedChannel, LastChannelOfTheColumnWithinThePlot) {
-  EXPECT_EQ(ClickedChannel(-40), 8);
-  EXPECT_EQ(ClickedChannel(1), 8);
-  EXPECT_EQ(ClickedChannel(100), 800);
-  EXPECT_EQ(ClickedChannel(512), 4096);
-  EXPECT_EQ(ClickedChannel(513), 4096);
+TEST(ColumnLastChannel, LastChannelOfTheColumnWithinThePlot) {
+  EXPECT_EQ(ColumnLastChannel(-40), 8);
+  EXPECT_EQ(ColumnLastChannel(1), 8);
+  EXPECT_EQ(ColumnLastChannel(100), 800);
+  EXPECT_EQ(ColumnLastChannel(512), 4096);
+  EXPECT_EQ(ColumnLastChannel(513), 4096);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "catalogue/catalogue_limits.h"
 #include "model/session_creation.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
@@ -90,7 +91,7 @@ std::unique_ptr<TSessionRecord> SavedRecordInRange(const QString& reference) {
   }
   auto saved = ReadSavedSession(reference.toStdString());
   auto repaired = std::make_unique<TSessionRecord>(*saved);
-  BringIntoRange(*repaired);
+  BringIntoRange(*repaired, InstalledCatalogueLimits());
   if (std::memcmp(saved.get(), repaired.get(), SessionRecordSize) != 0) return nullptr;
   return saved;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "catalogue/catalogue_limits.h"
 #include "model/session_creation.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FuzzHarness harness;
   WriteSessionFile(data, size);
   Session = *harness.previous;
-  LoadSession(FuzzReference);
+  LoadSession(FuzzReference, InstalledCatalogueLimits());
   LoggedIn = true;
 
   Show(SessionControlScreen);

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_limits.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 #include "session/user_message.h"
 #include "support/created_session.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +113,7 @@ TEST_F(SessionFileTest, RoundTripIsBitForBit) {
   auto saved = std::make_unique<TSessionRecord>(Session);
 
   std::memset(&Session, 0, sizeof Session);
-  LoadSession("ROUND");
+  LoadSession("ROUND", InstalledCatalogueLimits());
   EXPECT_TRUE(SameBytes(Session, *saved));
 }
 
@@ -139,10 +141,10 @@ TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveSessionUnchanged) {
     std::ofstream(std::string("Sessions/") + c.name + ".qlx", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    LoadSession(c.name);
+    LoadSession(c.name, InstalledCatalogueLimits());
     EXPECT_TRUE(SameBytes(Session, *before)) << c.name;
   }
-  LoadSession("MISSING");
+  LoadSession("MISSING", InstalledCatalogueLimits());
   EXPECT_TRUE(SameBytes(Session, *before));
   EXPECT_TRUE(messages.empty());
 }
@@ -156,7 +158,7 @@ TEST_F(SessionFileTest, ReferencesThatLeaveTheSessionFolderNeverReachTheFileSyst
     messages.clear();
     EXPECT_FALSE(SaveSession()) << reference;
     EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
-    LoadSession(reference);
+    LoadSession(reference, InstalledCatalogueLimits());
     EXPECT_TRUE(SameBytes(Session, *before));
   }
   EXPECT_FALSE(fs::exists("ESCAPE.qlx"));
@@ -199,12 +201,14 @@ TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
   CreateSession("KEEP");
   ASSERT_TRUE(SaveSession());
   const auto original = FileBytes("Sessions/KEEP.qlx");
-  // A directory in the way of the temporary file makes the write fail.
-  fs::create_directory("Sessions/KEEP.qlx.tmp");
   Session.CurrentMeasurement = 5;
-  EXPECT_FALSE(SaveSession());
+  {
+    const FileSizeLimit diskFull(1000);  // the disk fills up part-way through the record
+    EXPECT_FALSE(SaveSession());
+  }
   EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
   EXPECT_EQ(FileBytes("Sessions/KEEP.qlx"), original);
+  EXPECT_FALSE(fs::exists("Sessions/KEEP.qlx.part"));
 }
 
 TEST_F(SessionFileTest, ResetKeepsTheHeaderAndClearsTheWork) {
@@ -225,7 +229,7 @@ TEST_F(SessionFileTest, ResetKeepsTheHeaderAndClearsTheWork) {
   ResetSession();
   ASSERT_TRUE(SaveSession());
   std::memset(&Session, 0, sizeof Session);
-  LoadSession("RESET");
+  LoadSession("RESET", InstalledCatalogueLimits());
   header->Padding7381[0] = 0xAB;
   EXPECT_TRUE(SameBytes(Session, *header));
 }

@@ -7,6 +7,10 @@
 #include <limits>
 #include <memory>
 
+#include "catalogue/catalogue_limits.h"
+#include "catalogue/fluorophore_catalogue.h"
+#include "catalogue/glassware.h"
+#include "catalogue/instrument_catalogue.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 #include "session/session_repair.h"
@@ -43,7 +47,7 @@ std::unique_ptr<TSessionRecord> ValidRecord() {
 TEST(SessionRepair, ValuesInRangeAreKeptBitForBit) {
   const auto valid = ValidRecord();
   auto repaired = std::make_unique<TSessionRecord>(*valid);
-  BringIntoRange(*repaired);
+  BringIntoRange(*repaired, InstalledCatalogueLimits());
   EXPECT_EQ(std::memcmp(repaired.get(), valid.get(), sizeof(TSessionRecord)), 0);
 }
 
@@ -149,7 +153,7 @@ TEST(SessionRepair, DamagedValuesAreBroughtIntoRange) {
   for (const auto& c : cases) {
     auto record = ValidRecord();
     c.damage(*record);
-    BringIntoRange(*record);
+    BringIntoRange(*record, InstalledCatalogueLimits());
     EXPECT_TRUE(c.repaired(*record)) << c.what;
   }
 }
@@ -161,10 +165,49 @@ TEST(SessionRepair, LoadingADamagedFileRepairsIt) {
   record->LampIndex = 9;
   std::ofstream("Sessions/VALID.qlx", std::ios::binary)
       .write(reinterpret_cast<const char*>(record.get()), sizeof(TSessionRecord));
-  LoadSession("VALID");
+  LoadSession("VALID", InstalledCatalogueLimits());
   EXPECT_EQ(Session.SessionReference.Text(), "VALID");
   EXPECT_EQ(Session.CurrentMeasurement, 1);
   EXPECT_EQ(Session.LampIndex, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// Entry numbers follow the catalogues they index: a catalogue that grows keeps the new entries a
+// saved file chose, and the installed catalogues hold every number to their last entry.
+TEST(SessionRepair, EntryNumbersAreHeldToTheCatalogueSizes) {
+  const auto pointingPastTheEnd = [] {
+    auto record = ValidRecord();
+    record->SystemNumber = 3;
+    record->LampIndex = 9;
+    record->LampFrequency = 6000;
+    record->ExcitationFilter = 6;
+    record->EmissionFilter = 6;
+    record->DetectorIndex = 4;
+    record->StockFlaskIndex = 5;
+    record->DilutionFlaskIndex = 5;
+    record->AliquotIndex = 8;
+    return record;
+  };
+
+  const CatalogueLimits larger{3, 9, 1, 6000, 6, 4, 6, 9};
+  auto kept = pointingPastTheEnd();
+  BringIntoRange(*kept, larger);
+  EXPECT_EQ(std::memcmp(kept.get(), pointingPastTheEnd().get(), sizeof(TSessionRecord)), 0);
+
+  auto held = pointingPastTheEnd();
+  BringIntoRange(*held, InstalledCatalogueLimits());
+  EXPECT_EQ(held->SystemNumber, SystemCount());
+  EXPECT_EQ(held->LampIndex, LampCount());
+  EXPECT_EQ(held->LampFrequency, 5000);  // the fastest lamp's top frequency
+  EXPECT_EQ(held->ExcitationFilter, FilterCount());
+  EXPECT_EQ(held->EmissionFilter, FilterCount());
+  EXPECT_EQ(held->DetectorIndex, DetectorCount());
+  EXPECT_EQ(held->StockFlaskIndex, FlaskCount() - 1);
+  EXPECT_EQ(held->DilutionFlaskIndex, FlaskCount() - 1);
+  EXPECT_EQ(held->AliquotIndex, AliquotCount() - 1);
 }
 
 }  // namespace

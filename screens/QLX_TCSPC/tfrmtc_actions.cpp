@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/instrument_catalogue.h"
+#include "model/fixed_point_text.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"
@@ -14,19 +15,24 @@ namespace {
 
 const QColor Maroon(128, 0, 0);
 
+// A value with the given decimals, right-aligned in at least `width` characters.
+QString Fixed(double value, int decimals, int width = 0) {
+  return QString::fromStdString(FixedPointText(value, decimals)).rightJustified(width);
+}
+
 // Whole nm, right-aligned in at least 3 characters, from tenths of a nm.
 QString WavelengthAtRest(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + QString::asprintf("%3.0f", tenths / 10.0);
+  return QStringLiteral("Wavelength: ") + Fixed(tenths / 10.0, 0, 3);
 }
 QString WavelengthMoving(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + QString::asprintf("%4.1f", tenths / 10.0);
+  return QStringLiteral("Wavelength: ") + Fixed(tenths / 10.0, 1, 4);
 }
 // Whole °C in at least 2 characters, from hundredths of a degree.
 QString TemperatureAtRest(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + QString::asprintf("%2.0f", hundredths / 100.0);
+  return QStringLiteral("DegC: ") + Fixed(hundredths / 100.0, 0, 2);
 }
 QString TemperatureMoving(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + QString::asprintf("%3.1f", hundredths / 100.0);
+  return QStringLiteral("DegC: ") + Fixed(hundredths / 100.0, 1, 3);
 }
 
 // The edit's text as a whole number, or "Error" shown in the edit and nothing.
@@ -131,7 +137,7 @@ void TFRMTC::RefreshMeasurementScreen() {
 
   s.SampleTemperature = s.TemperatureTarget = Session.SampleTemperature;
   Label21->setText(TemperatureAtRest(s.SampleTemperature));
-  Edit5->setText(QString::asprintf("%.0f", s.SampleTemperature / 100.0));
+  Edit5->setText(Fixed(s.SampleTemperature / 100.0, 0));
   s.TemperatureLow = static_cast<std::int32_t>(Session.MinTemperature);
   s.TemperatureHigh = static_cast<std::int32_t>(Session.MaxTemperature);
   Label22->setText(QString::asprintf("Min:%3d   Max:%3d", s.TemperatureLow, s.TemperatureHigh));
@@ -177,7 +183,7 @@ void TFRMTC::ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, s
                                OneBased<QRadioButton*, 6>& buttons, QComboBox* list,
                                QCheckBox* shutter) {
   label->setText(WavelengthAtRest(wavelength));
-  edit->setText(QString::asprintf("%.0f", wavelength / 10.0));
+  edit->setText(Fixed(wavelength / 10.0, 0));
   CheckPosition(buttons, bandpass);
   list->setCurrentIndex(filter - 1);
   shutter->setChecked(shutterOpen);

@@ -42,13 +42,14 @@ void OracleConvolve(const OneBased<float, Taps>& profile, OracleResponse& respon
 
 void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, bool promptMode,
                       TOracleModel& m, TConversionCarries& carries) {
-  // 1.
+  // Clear the shapes and take the time scale k (base steps per channel).
   for (float& v : m.DecayShape) v = 0.0f;
   for (float& v : m.LampProfile) v = 0.0f;
   for (float& v : m.DetectorProfile) v = 0.0f;
   const int k = OracleTimeScale(s);
   m.TimeScale = k;
-  // 2.
+  // Decay shape: a single spike for the scatterer; for the fluorescent sample
+  // r = k × channel width / τ(T) in channel 1 and a factor e^(−r) per channel after it.
   if (sample.SampleKind == 1) {
     m.DecayShape[1] = 1.0f;
   } else if (sample.SampleKind == 2) {
@@ -61,23 +62,23 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
     m.DecayShape[1] = r;
     for (int i = 2; i <= 8192; ++i) m.DecayShape[i] = m.DecayShape[i - 1] * std::exp(-r);
   }
-  // 3.
+  // Lamp pulse and detector response summed into channels of k base steps.
   for (int j = 1; j <= 200; ++j) m.LampProfile[1 + (j - 1) / k] += LampPulse(s.LampIndex, j);
   for (int j = 1; j <= 1000; ++j) {
     m.DetectorProfile[1 + (j - 1) / k] += DetectorResponse(s.DetectorIndex, j);
   }
-  // 4.
+  // An empty response; it stays empty when no light reaches the detector.
   for (float& v : m.ChannelResponse) v = 0.0f;
-  // 5.
+  // Detector off: no rates and no carries.
   if (!s.DetectorOn) {
     m.DarkRate = m.DarkTacRate = m.PhotonRate = m.SignalTacRate = 0.0f;
     carries = TConversionCarries{};
     return;
   }
-  // 6.
+  // Dark conversions: lamp frequency (kHz) × dark rate × k × 5e-5 (kHz to Hz times 50 ns).
   m.DarkRate = DetectorDarkRate(s.DetectorIndex);
   m.DarkTacRate = static_cast<float>(s.LampFrequency) * m.DarkRate * static_cast<float>(k) * 5e-05f;
-  // 7.
+  // No light: lamp off (then no starts either, so no dark conversions) or a shutter closed.
   if (!s.LampOn || !s.ExcitationShutterOpen || !s.EmissionShutterOpen) {
     if (!s.LampOn) m.DarkTacRate = 0.0f;
     m.PhotonRate = m.SignalTacRate = 0.0f;
@@ -85,7 +86,8 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
     carries.SignalEvents = 0;
     return;
   }
-  // 8.
+  // Shift in channels: delay lines (ns, negative on the start side) plus the transit time, over
+  // the channel width, truncated toward zero.
   const float lines[] = {1, 2, 4, 8, 16, 32};
   float d = 0.0f;
   for (int l = 1; l <= 6; ++l) {
@@ -94,18 +96,21 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
   if (s.DelaySide == 1) d = -d;
   d += DetectorTransitTime(s.DetectorIndex);
   const int shift = static_cast<int>(d / (static_cast<float>(k) * ChannelWidth));
-  // 9. An index past the decay shape's end stands for 0, one before channel -4095 is dropped.
+  // The decay placed at the shift. An index past the decay shape's end stands for 0, one
+  // before channel -4095 is dropped.
   for (int i = shift; i <= 4096; ++i) {
     if (i >= -4095 && i - shift + 1 <= 8192) m.ChannelResponse[i] = m.DecayShape[i - shift + 1];
   }
-  // 10. and 11.
+  // Through the detector response, then the lamp pulse.
   OracleConvolve(m.DetectorProfile, m.ChannelResponse);
   OracleConvolve(m.LampProfile, m.ChannelResponse);
-  // 12.
+  // The monochromators' wavelength windows (nm).
   int exLow = 0, exHigh = 0, emLow = 0, emHigh = 0;
   OracleWindow(s.ExcitationWavelength, s.ExcitationBandpass, exLow, exHigh);
   OracleWindow(s.EmissionWavelength, s.EmissionBandpass, emLow, emHigh);
-  // 13.
+  // Photons per second reaching the detector: a tenth of the lamp light through both windows
+  // and filters for the scatterer, else absorbed in the excitation window times emitted and
+  // seen in the emission window.
   m.PhotonRate = LampIntensity(s.LampIndex) * static_cast<float>(s.LampFrequency) * 10000.0f;
   if (promptMode) {
     float sum = 0.0f;
@@ -129,7 +134,7 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
     }
     m.PhotonRate = m.PhotonRate * ex * em;
   }
-  // 14.
+  // Light conversions: photon rate × the summed channel response / 100.
   float total = 0.0f;
   for (int i = 1; i <= 4096; ++i) total += m.ChannelResponse[i];
   m.SignalTacRate = m.PhotonRate * total / 100.0f;
@@ -140,10 +145,11 @@ void OracleConversionTable(const TOracleModel& m, int f, TOracleTable& table) {
   for (int i = 1; i <= 4096; ++i) S += m.ChannelResponse[i];
   const double a = S > 0.0f ? m.SignalTacRate / (f * double{S} * 1000.0) : 0.0;
   const double b = m.DarkTacRate / (f * 4096.0 * 1000.0);
-  OneBased<double, ChannelCount> p{};
+  // p[i] is a 4-byte float, like the channel response it is written over; c is 64-bit.
+  OneBased<float, ChannelCount> p{};
   double c = 0.0;
   for (int i = 1; i <= 4096; ++i) {
-    p[i] = (a * m.ChannelResponse[i] + b) * (1.0 - c);
+    p[i] = static_cast<float>((a * m.ChannelResponse[i] + b) * (1.0 - c));
     c += p[i];
     if (c > 1.0) c = 1.0;
   }

@@ -28,7 +28,8 @@ bool BuildConversionTable(const TCountModel& model, int lampFrequency, TConversi
   const double b = model.DarkTacRate / (lampFrequency * double{ChannelCount} * 1000.0);
   double c = 0.0;
   for (int i = 1; i <= ChannelCount; ++i) {
-    const double p = (a * model.ChannelResponse[i] + b) * (1.0 - c);
+    // p is stored as a float and every later use (c, F) takes the stored value.
+    const auto p = static_cast<float>((a * model.ChannelResponse[i] + b) * (1.0 - c));
     table.Probability[i] = p;
     c += p;
     if (c > 1.0) c = 1.0;

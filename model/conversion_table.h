@@ -12,9 +12,10 @@
 struct TConversionTable {
   static constexpr int GuideBits = 14;
 
-  // p[i]: probability that the first conversion after a lamp pulse falls in channel i.
-  OneBased<double, ChannelCount> Probability{};
-  // F[i] = (p[1] + ... + p[i]) / c, with c the total probability.
+  // p[i]: probability that the first conversion after a lamp pulse falls in channel i, held as
+  // a 4-byte float like the channel response it stands in for.
+  OneBased<float, ChannelCount> Probability{};
+  // F[i] = (p[1] + ... + p[i]) / c, with c the total probability; c and F are 64-bit.
   OneBased<double, ChannelCount> Cumulative{};
   // floor(F[i] × 2^32) held at most 2^32 − 1, so that u > F[i] exactly when m > Threshold[i];
   // channel 4096 takes every draw past F[4095], so its threshold is the largest draw.
@@ -28,7 +29,8 @@ struct TConversionTable {
 // Builds the table from the model's channel response and rates at a lamp frequency (kHz):
 //   a = SignalTacRate / (f × S × 1000) for S = ResponseSum > 0, else 0;
 //   b = DarkTacRate / (f × 4096 × 1000);
-//   p[i] = (a × ChannelResponse[i] + b) × (1 − c), c += p[i], c held at most 1 (pile-up).
+//   p[i] = (a × ChannelResponse[i] + b) × (1 − c), evaluated in double and rounded to a float;
+//   then c += p[i] (the rounded p), c held at most 1 (pile-up).
 // Returns false, leaving the table unusable, when c ≤ 0: nothing can be converted.
 bool BuildConversionTable(const TCountModel& model, int lampFrequency, TConversionTable& table);
 

@@ -74,8 +74,9 @@ void ConvolveForward(const IndexedArray<float, InLow, High>& input,
   }
 }
 
-// Step 9: ChannelResponse[i] = DecayShape[i − s + 1] from channel s on, for the channels that
-// can still reach the TAC window; a decay shape index past its end stands for 0.
+// Places the decay at the shift s: placed[i] = DecayShape[i − s + 1] from channel s on, for the
+// channels that can still reach the TAC window through the detector response and the lamp
+// pulse; a decay shape index past its end stands for 0.
 void PlaceDecay(const DecayCurve& shape, int shift, PlacedCurve& placed) {
   std::fill(placed.begin(), placed.end(), 0.0f);
   const int from = std::max(shift, FirstPlacedChannel);

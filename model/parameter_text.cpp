@@ -3,7 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "model/fixed_point_text.h"
 
 namespace {
 
@@ -70,10 +71,8 @@ std::optional<float> ReadParameterNumber(std::string_view text) {
 }
 
 std::string FormatParameter(float value) {
-  // A float times 100 is exact in a double, so this rounds halves away from zero; adding 0.0
-  // turns a negative zero into a plain one, so -0.001 is shown as "  0.00".
-  const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0 + 0.0;
-  char text[64];
-  const int length = std::snprintf(text, sizeof text, "%6.2f", rounded);
-  return std::string(text, static_cast<std::size_t>(length));
+  constexpr std::size_t Width = 6;
+  std::string text = FixedPointText(value, 2);
+  if (text.size() < Width) text.insert(0, Width - text.size(), ' ');
+  return text;
 }

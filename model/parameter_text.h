@@ -13,5 +13,6 @@
 std::optional<float> ReadParameterNumber(std::string_view text);
 
 // Fixed-point with two decimals, right-aligned in six characters: 276.33 as "276.33", 1.0 as
-// "  1.00", -100.0 as "-100.00" (wider numbers are not cut). Halves round away from zero.
+// "  1.00", -100.0 as "-100.00" (wider numbers are not cut). Rounded as every shown number is
+// (FixedPointText): a typed 0.125 or 0.145 reads "  0.13" or "  0.15".
 std::string FormatParameter(float value);

@@ -1,7 +1,6 @@
 #include "model/sample_plot.h"
 
-#include <cstdio>
-
+#include "model/fixed_point_text.h"
 #include "model/sample_preparation.h"
 #include "session/session_record.h"
 
@@ -40,10 +39,8 @@ void DrawTrace(Raster& plot, RgbColour colour, int startRow, auto rowAt) {
     plot.LineTo(Column(wavelength), rowAt(wavelength));
 }
 
-std::string Formatted(const char* caption, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%.2f", caption, value);
-  return text;
+std::string TwoDecimals(const char* caption, float value) {
+  return caption + FixedPointText(value, 2);
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ bool DrawSpectra(Raster& plot, const TSessionRecord& session, AbsorbanceRange ra
 
 SpectraReadoutTexts ReadoutTexts(const TSamplePreparation& prep) {
   return {"Wavelength (nm) : " + std::to_string(prep.CursorWavelength),
-          Formatted("Solvent absorption : ", prep.SolventReadout),
-          Formatted("Solute absorption : ", prep.SoluteReadout),
-          Formatted("Fluorescence : ", prep.FluorescenceReadout)};
+          TwoDecimals("Solvent absorption : ", prep.SolventReadout),
+          TwoDecimals("Solute absorption : ", prep.SoluteReadout),
+          TwoDecimals("Fluorescence : ", prep.FluorescenceReadout)};
 }

@@ -36,7 +36,8 @@ float RelativeFluorescence(const TSessionRecord& session, int wavelength, float 
 bool DrawSpectra(Raster& plot, const TSessionRecord& session, AbsorbanceRange range,
                  TSamplePreparation& prep);
 
-// The texts of the four readouts: the cursor wavelength and the three values with two decimals.
+// The texts of the four readouts: the cursor wavelength and the three values with two decimals,
+// rounded as every shown number is (FixedPointText).
 struct SpectraReadoutTexts {
   std::string Wavelength;    // "Wavelength (nm) : 200"
   std::string Solvent;       // "Solvent absorption : 0.00"

@@ -1,9 +1,9 @@
 #include "model/sample_preparation.h"
 
 #include <array>
-#include <cstdio>
 
 #include "catalogue/glassware.h"
+#include "model/fixed_point_text.h"
 #include "model/random.h"
 #include "session/session_record.h"
 
@@ -27,9 +27,7 @@ float Filled(float quantity, float rate, double r, float limit) {
 }
 
 std::string OneDecimal(const char* caption, float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%.1f", caption, static_cast<double>(value));
-  return text;
+  return caption + FixedPointText(value, 1);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ bool IsEnough(float quantity);
 void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep, int stockFlaskIndex,
                       int aliquotIndex, int dilutionFlaskIndex);
 
-// "Weight = 12.3" and "Volume = 12.3": one decimal, rounded.
+// "Weight = 12.3" and "Volume = 12.3": one decimal, rounded as every shown number is
+// (FixedPointText).
 std::string WeightText(float milligrams);
 std::string VolumeText(float millilitres);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/instrument_catalogue.h"
+#include "model/fixed_point_text.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"
@@ -16,19 +17,24 @@ namespace {
 
 const QColor Maroon(128, 0, 0);
 
+// A value with the given decimals, right-aligned in at least `width` characters.
+QString Fixed(double value, int decimals, int width = 0) {
+  return QString::fromStdString(FixedPointText(value, decimals)).rightJustified(width);
+}
+
 // Whole nm, right-aligned in at least 3 characters, from tenths of a nm.
 QString WavelengthAtRest(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + QString::asprintf("%3.0f", NanometresFromTenths(tenths));
+  return QStringLiteral("Wavelength: ") + Fixed(NanometresFromTenths(tenths), 0, 3);
 }
 QString WavelengthMoving(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + QString::asprintf("%4.1f", NanometresFromTenths(tenths));
+  return QStringLiteral("Wavelength: ") + Fixed(NanometresFromTenths(tenths), 1, 4);
 }
 // Whole °C in at least 2 characters, from hundredths of a degree.
 QString TemperatureAtRest(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + QString::asprintf("%2.0f", CelsiusFromHundredths(hundredths));
+  return QStringLiteral("DegC: ") + Fixed(CelsiusFromHundredths(hundredths), 0, 2);
 }
 QString TemperatureMoving(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + QString::asprintf("%3.1f", CelsiusFromHundredths(hundredths));
+  return QStringLiteral("DegC: ") + Fixed(CelsiusFromHundredths(hundredths), 1, 3);
 }
 // "Min: 1   Max: 1000": a lamp's frequency range in kHz.
 QString LampLimits(int lamp) {
@@ -148,7 +154,7 @@ void TFRMTC::RefreshMeasurementScreen() {
 
   s.SampleTemperature = s.TemperatureTarget = Session.SampleTemperature;
   Label21->setText(TemperatureAtRest(s.SampleTemperature));
-  Edit5->setText(QString::asprintf("%.0f", CelsiusFromHundredths(s.SampleTemperature)));
+  Edit5->setText(Fixed(CelsiusFromHundredths(s.SampleTemperature), 0));
   s.TemperatureLow = static_cast<std::int32_t>(Session.MinTemperature);
   s.TemperatureHigh = static_cast<std::int32_t>(Session.MaxTemperature);
   Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
@@ -194,7 +200,7 @@ void TFRMTC::ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, s
                                OneBased<QRadioButton*, 6>& buttons, QComboBox* list,
                                QCheckBox* shutter) {
   label->setText(WavelengthAtRest(wavelength));
-  edit->setText(QString::asprintf("%.0f", NanometresFromTenths(wavelength)));
+  edit->setText(Fixed(NanometresFromTenths(wavelength), 0));
   CheckPosition(buttons, bandpass);
   list->setCurrentIndex(filter - 1);
   shutter->setChecked(shutterOpen);

@@ -2,6 +2,7 @@
 
 #include "model/analysis_ranges.h"
 #include "model/channel_columns.h"
+#include "model/fixed_point_text.h"
 #include "model/lifetime_fit.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
@@ -18,7 +19,7 @@ void ShowText(QLabel* label, const QString& text) {
 }
 
 QString Fixed(float value, int decimals) {
-  return QString::number(static_cast<double>(value), 'f', decimals);
+  return QString::fromStdString(FixedPointText(value, decimals));
 }
 
 std::string EditText(const QLineEdit* edit) {

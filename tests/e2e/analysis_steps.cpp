@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "e2e/program_run.h"
+#include "model/fixed_point_text.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
 namespace {
@@ -74,7 +75,8 @@ void AnalyseForLeastChiSquared(TFRMDA& da, double& best) {
   best = std::round((low + high) / 2 * 10000) / 10000;
   QVERIFY(ChiSquaredAt(da, best) <= chiAutomatic);
   QCOMPARE(da.Label11->text(),
-           QStringLiteral("Lifetime = %1").arg(static_cast<float>(best), 0, 'f', 2));
+           QStringLiteral("Lifetime = ") +
+               QString::fromStdString(FixedPointText(static_cast<float>(best), 2)));
 }
 
 double ShownChiSquared(const TFRMDA& da) {

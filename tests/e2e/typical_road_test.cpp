@@ -8,6 +8,7 @@
 #include "e2e/program_run.h"
 #include "e2e/report_reading.h"
 #include "e2e/road_steps.h"
+#include "model/fixed_point_text.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
@@ -115,9 +116,9 @@ class TypicalRoadTest : public QObject {
     STEP(ChooseMeasurement(sc, 1));
     Click(sc.Button08);
     STEP(Arrive(&da));
-    QCOMPARE(
-        da.Label11->text(),
-        QStringLiteral("Lifetime = %1").arg(static_cast<float>(fittedLifetime_[1]), 0, 'f', 2));
+    QCOMPARE(da.Label11->text(),
+             QStringLiteral("Lifetime = ") +
+                 QString::fromStdString(FixedPointText(static_cast<float>(fittedLifetime_[1]), 2)));
     QCOMPARE(EnabledNames(
                  {da.Button1, da.Button2, da.Button3, da.Button4, da.Edit1, da.Edit3, da.Edit6}),
              QStringList{"Button1"});

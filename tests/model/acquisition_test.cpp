@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -125,10 +126,82 @@ TEST(ConversionChannel, DrawsBelowTheFirstAndAboveTheLastStep) {
   EXPECT_EQ(ConversionChannel(*table, 0xffffffffu), ChannelCount);
 }
 
+// The cumulative table worked out here from the counting rules, apart from the engine's code:
+// S = the channel response summed as a float in channel order; a = SignalTacRate / (f S 1000)
+// (0 when S is 0); b = DarkTacRate / (f 4096 1000); c = 0 in double; for each channel in order
+// p = (a response + b)(1 − c), rounded to the Probability type, then c += p held at most 1;
+// F[i] = (p[1] + ... + p[i]) / c summed in double.
+template <typename Probability>
+std::unique_ptr<OneBased<double, ChannelCount>> CumulativeByTheRules(const TCountModel& model,
+                                                                     int f) {
+  float S = 0.0f;
+  for (int i = 1; i <= ChannelCount; ++i) S += model.ChannelResponse[i];
+  const double a = S > 0.0f ? model.SignalTacRate / (f * double{S} * 1000.0) : 0.0;
+  const double b = model.DarkTacRate / (f * 4096.0 * 1000.0);
+  std::vector<Probability> p(ChannelCount + 1);
+  double c = 0.0;
+  for (int i = 1; i <= ChannelCount; ++i) {
+    p[i] = static_cast<Probability>((a * model.ChannelResponse[i] + b) * (1.0 - c));
+    c += p[i];
+    c = std::min(c, 1.0);
+  }
+  auto F = std::make_unique<OneBased<double, ChannelCount>>();
+  double sum = 0.0;
+  for (int i = 1; i <= ChannelCount; ++i) {
+    sum += p[i];
+    (*F)[i] = sum / c;
+  }
+  return F;
+}
+
+// Channels whose 64-bit values differ in any bit.
+int DifferingChannels(const OneBased<double, ChannelCount>& x,
+                      const OneBased<double, ChannelCount>& y) {
+  int differing = 0;
+  for (int i = 1; i <= ChannelCount; ++i) {
+    if (std::bit_cast<std::uint64_t>(x[i]) != std::bit_cast<std::uint64_t>(y[i])) ++differing;
+  }
+  return differing;
+}
+
+TEST(ConversionTable, EachProbabilityIsHeldAsAFloat) {
+  TInstrumentSettings typical;
+  TSampleState decay;
+  TypicalDecay(typical, decay);
+  TInstrumentSettings dark = typical;
+  dark.EmissionShutterOpen = false;
+  dark.TacRange = dark.RangeMultiplier = 3;
+  TSampleState scatterer;
+  scatterer.SampleKind = SampleScatterer;
+  const struct {
+    const char* name;
+    TInstrumentSettings settings;
+    TSampleState sample;
+    bool prompt;
+  } cases[] = {
+      {"typical decay", typical, decay, false},
+      {"laser prompt with strong pile-up", WorstCaseSettings(), scatterer, true},
+      {"dark counts only", dark, decay, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto model = std::make_unique<TCountModel>();
+    TConversionCarries carries;
+    UpdateCountModel(c.settings, c.sample, c.prompt, *model, carries);
+    auto table = std::make_unique<TConversionTable>();
+    ASSERT_TRUE(BuildConversionTable(*model, c.settings.LampFrequency, *table));
+    const int f = c.settings.LampFrequency;
+    EXPECT_EQ(DifferingChannels(table->Cumulative, *CumulativeByTheRules<float>(*model, f)), 0);
+    // The set-up tells the two apart: probabilities kept in double move most of the table.
+    EXPECT_GT(DifferingChannels(table->Cumulative, *CumulativeByTheRules<double>(*model, f)),
+              ChannelCount / 2);
+  }
+}
+
 // Chi-squared of observed counts against expected ones, channels pooled until each group
 // expects at least 20 (a short remainder joins the last group); returns the statistic and the
 // degrees of freedom.
-std::pair<double, int> ChiSquared(const Histogram& counts, const OneBased<double, ChannelCount>& p,
+std::pair<double, int> ChiSquared(const Histogram& counts, const OneBased<float, ChannelCount>& p,
                                   double total) {
   const double sum = std::accumulate(p.begin(), p.end(), 0.0);
   std::vector<std::pair<double, double>> groups;  // expected, observed
@@ -168,8 +241,8 @@ TEST(AccumulateCounts, ClosedShutterSpreadsCountsEvenly) {
   const Histogram& counts = instrument->Acquisition.McaCounts;
   const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
   EXPECT_EQ(total, 40000.0);
-  OneBased<double, ChannelCount> flat;
-  std::fill(flat.begin(), flat.end(), 1.0);
+  OneBased<float, ChannelCount> flat;
+  std::fill(flat.begin(), flat.end(), 1.0f);
   const auto [chi, dof] = ChiSquared(counts, flat, total);
   EXPECT_LT(chi, ChiSquaredLimit(dof));
 }

@@ -128,7 +128,11 @@ TEST_F(SampleSpectraTest, FluorescencePeakReachesTheQuantumYield) {
     float quantumYield;
     int peakRow;
     const char* readout;
-  } cases[] = {{0.5f, 100, "Fluorescence : 0.50"}, {1.0f, 1, "Fluorescence : 1.00"}};
+  } cases[] = {{0.5f, 100, "Fluorescence : 0.50"},
+               {1.0f, 1, "Fluorescence : 1.00"},
+               // Halves of the yield as typed round up, as on the session creation screen.
+               {0.125f, 175, "Fluorescence : 0.13"},
+               {0.145f, 171, "Fluorescence : 0.15"}};
   for (const auto& c : cases) {
     session->QuantumYield = c.quantumYield;
     prep.CursorWavelength = 200;

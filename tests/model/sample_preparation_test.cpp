@@ -96,6 +96,9 @@ TEST(SamplePreparation, QuantitiesShowWithOneRoundedDecimal) {
   EXPECT_EQ(WeightText(12.34f), "Weight = 12.3");
   EXPECT_EQ(VolumeText(0.96f), "Volume = 1.0");
   EXPECT_EQ(VolumeText(120.0f), "Volume = 120.0");
+  // Halves of the decimal shown go up, also where the float lies just below it.
+  EXPECT_EQ(WeightText(12.25f), "Weight = 12.3");
+  EXPECT_EQ(VolumeText(0.45f), "Volume = 0.5");
 }
 
 // 10.0 mg of a polymer with 1 % fluorophore (300 g/mol) in 10.0 ml; an aliquot of it made up

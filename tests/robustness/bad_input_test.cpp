@@ -15,6 +15,7 @@
 
 #include "app/program.h"
 #include "catalogue/catalogue_limits.h"
+#include "model/fixed_point_text.h"
 #include "model/session_creation.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
@@ -351,7 +352,8 @@ class BadInputTest : public QObject {
     QCOMPARE(saved->LastBackgroundHigh, da->Edit2->text().toInt());
     QCOMPARE(saved->LastDecayLow, da->Edit4->text().toInt());
     QCOMPARE(saved->LastDecayHigh, da->Edit5->text().toInt());
-    QCOMPARE(QString::asprintf("%.5f", saved->LastTimeCalibration), da->Edit3->text());
+    QCOMPARE(QString::fromStdString(FixedPointText(saved->LastTimeCalibration, 5)),
+             da->Edit3->text());
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "catalogue/fluorophore_catalogue.h"
+#include "model/fixed_point_text.h"
 #include "model/random.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
@@ -20,6 +21,11 @@ namespace {
 
 const QString NeedMoreSolute = QStringLiteral("You need more than 1.0 mg.");
 const QString NeedMoreSolvent = QStringLiteral("You need more than 1.0 ml.");
+
+// A caption followed by a value as every screen shows it with that many decimals.
+QString Shown(const char* caption, float value, int decimals) {
+  return QString::fromLatin1(caption) + QString::fromStdString(FixedPointText(value, decimals));
+}
 
 // Session ABC as created with system 1, its spectra copied from the catalogue.
 void CreateSession() {
@@ -217,8 +223,7 @@ class SamplePreparationTest : public QObject {
       QVERIFY2(added >= 0.4f && added <= 0.6f, qPrintable(QString::number(added)));
       QVERIFY(ms->Timer1->isActive());  // back on after the tick
     }
-    QCOMPARE(ms->Label1a->text(),
-             QStringLiteral("Weight = %1").arg(ms->Preparation().CurrentWeight, 0, 'f', 1));
+    QCOMPARE(ms->Label1a->text(), Shown("Weight = ", ms->Preparation().CurrentWeight, 1));
 
     Click(ms->Button1b);
     QVERIFY(!ms->Timer1->isActive());
@@ -296,9 +301,8 @@ class SamplePreparationTest : public QObject {
                                                 "ButtonM2", "ButtonM3", "ButtonM4"}));
     QVERIFY(!ms->Timer1->isActive());
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 200"));
-    QCOMPARE(
-        ms->Label4c->text(),
-        QStringLiteral("Solvent absorption : %1").arg(Session.SolventAbsorption[200], 0, 'f', 2));
+    QCOMPARE(ms->Label4c->text(),
+             Shown("Solvent absorption : ", Session.SolventAbsorption[200], 2));
     QVERIFY(!OnlyTheFrame(PlotOnScreen(*ms)));
   }
 
@@ -374,11 +378,9 @@ class SamplePreparationTest : public QObject {
     QCOMPARE(EnabledControls(*ms),
              (QStringList{"RadioGroup4", "UpDown4", "PaintBox1", "ButtonM3"}));
     QCOMPARE(QApplication::focusWidget(), ms->ButtonM3);
-    QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = %1").arg(prep.CurrentWeight, 0, 'f', 1));
-    QCOMPARE(ms->Label2b->text(),
-             QStringLiteral("Volume = %1").arg(prep.CurrentStockVolume, 0, 'f', 1));
-    QCOMPARE(ms->Label3c->text(),
-             QStringLiteral("Volume = %1").arg(prep.CurrentDilutionVolume, 0, 'f', 1));
+    QCOMPARE(ms->Label1a->text(), Shown("Weight = ", prep.CurrentWeight, 1));
+    QCOMPARE(ms->Label2b->text(), Shown("Volume = ", prep.CurrentStockVolume, 1));
+    QCOMPARE(ms->Label3c->text(), Shown("Volume = ", prep.CurrentDilutionVolume, 1));
     QVERIFY(!OnlyTheFrame(PlotOnScreen(*ms)));
     QCOMPARE(Session.SampleConcentration, concentration);
 
@@ -398,7 +400,7 @@ class SamplePreparationTest : public QObject {
     RefreshScreen();
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 12.3"));
     QCOMPARE(ms->ComboBox2a->currentText(), QStringLiteral("50 ml"));
-    QCOMPARE(ms->Label2b->text(), QStringLiteral("Volume = 55.5"));
+    QCOMPARE(ms->Label2b->text(), QStringLiteral("Volume = 55.6"));  // 55.55f lies just below 55.55
     QCOMPARE(ms->ComboBox3a->currentText(), QStringLiteral("200 \u00B5l"));
     QCOMPARE(ms->ComboBox3b->currentText(), QStringLiteral("100 ml"));
     QCOMPARE(ms->Label3c->text(), QStringLiteral("Volume = 101.0"));
@@ -408,9 +410,8 @@ class SamplePreparationTest : public QObject {
     QTest::mouseClick(ms->PaintBox1, Qt::LeftButton, {}, QPoint(150, 100));
     Click(ms->UpDown4->RightArrow);
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 351"));
-    QCOMPARE(
-        ms->Label4c->text(),
-        QStringLiteral("Solvent absorption : %1").arg(Session.SolventAbsorption[351], 0, 'f', 2));
+    QCOMPARE(ms->Label4c->text(),
+             Shown("Solvent absorption : ", Session.SolventAbsorption[351], 2));
   }
 
   void aFailedSaveIsReportedAndTheScreenStillReturns() {

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "harness/user_input.h"
 #include "model/analysis_ranges.h"
+#include "model/fixed_point_text.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/form_font.h"
@@ -191,7 +192,8 @@ class DecayAnalysisTest : public QObject {
     QCOMPARE(bench->recorder.infos.size(), 3);
     QCOMPARE(da->Label11->text(), QStringLiteral("Lifetime = 5.00"));
     QCOMPARE(da->Label12->text(),
-             QStringLiteral("Chi-squared = ") + QString::number(da->Analysis().ChiSquared, 'f', 4));
+             QStringLiteral("Chi-squared = ") +
+                 QString::fromStdString(FixedPointText(da->Analysis().ChiSquared, 4)));
     QVERIFY(da->Analysis().ChiSquared < 1.0f);  // the model the data were made with
     QCOMPARE(da->Edit6->text(), QStringLiteral("5.00"));
     QVERIFY(da->Button2->isEnabled());

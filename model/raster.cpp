@@ -62,7 +62,7 @@ void Raster::LineTo(int x, int y) {
   }
   for (std::int64_t i = first; i <= last; ++i) {
     const auto offset =
-        static_cast<std::int64_t>((2 * Wide{i} * std::llabs(minor) + steps) / (2 * steps));
+        static_cast<std::int64_t>((Wide{2} * i * std::llabs(minor) + steps) / (Wide{2} * steps));
     const std::int64_t along = majorStart + majorSign * i;
     const std::int64_t across = minorStart + minorSign * offset;
     if (alongX) {

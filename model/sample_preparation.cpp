@@ -35,7 +35,8 @@ std::string OneDecimal(const char* caption, float value) {
 float FlaskFillLimit(int flaskIndex) {
   if (!IndexesInto(FlaskSizes, flaskIndex)) return UnknownFlaskLimit;
   // 1.2 times the nominal size, as 6/5 in whole numbers: exact for every flask.
-  return static_cast<float>(FlaskSizes[static_cast<std::size_t>(flaskIndex)] * 6 / 5);
+  const int limit = FlaskSizes[static_cast<std::size_t>(flaskIndex)] * 6 / 5;
+  return static_cast<float>(limit);
 }
 
 double AliquotVolume(int aliquotIndex) {

@@ -83,9 +83,9 @@ void AddAnalysisBlock(std::string& text, int m, const TSessionRecord& record) {
 
 // The report is about 2.4 MB with every section; reserving avoids repeated copying.
 std::size_t ExpectedSize(const ReportSelection& selection) {
-  constexpr std::size_t SampleBlock = 64 * 610;
-  constexpr std::size_t HistogramBlock = 24 * ChannelCount;
-  constexpr std::size_t AnalysisBlock = 40 * ChannelCount;
+  constexpr std::size_t SampleBlock = std::size_t{64} * 610;
+  constexpr std::size_t HistogramBlock = std::size_t{24} * ChannelCount;
+  constexpr std::size_t AnalysisBlock = std::size_t{40} * ChannelCount;
   std::size_t size = 256 + (selection.Sample ? SampleBlock : 0);
   for (int m = 1; m <= MeasurementCount; ++m) {
     size += selection.Prompt[m] ? HistogramBlock : 0;

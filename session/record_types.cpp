@@ -4,7 +4,7 @@
 #include <cstring>
 
 std::string String32::Text() const {
-  return std::string(Chars, std::min<std::size_t>(Length, Capacity));
+  return {Chars, std::min<std::size_t>(Length, Capacity)};
 }
 
 void String32::Assign(std::string_view text) {

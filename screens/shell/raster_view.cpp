@@ -14,7 +14,7 @@ RasterView::RasterView(const Raster& raster, QWidget* parent) : QWidget(parent),
 void RasterView::paintEvent(QPaintEvent* /*event*/) {
   if (BeforePaint) BeforePaint();
   const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels().data()), raster_.Width(),
-                     raster_.Height(), raster_.Width() * 3, QImage::Format_RGB888);
+                     raster_.Height(), qsizetype{raster_.Width()} * 3, QImage::Format_RGB888);
   QPainter painter(this);
   painter.drawImage(0, 0, image);
 }

@@ -262,7 +262,7 @@ class TypicalRoadTest : public QObject {
           QCOMPARE(block->Rows[c - 1],
                    (QStringList{QString::number(c), QString::number((*counts)[c])}));
       }
-      const ReportBlock& analysis = report.Blocks[3 * m];
+      const ReportBlock& analysis = report.Blocks[qsizetype{3} * m];
       QCOMPARE(analysis.Columns, QStringLiteral("channel,fitted function,residuals"));
       QCOMPARE(analysis.Rows.size(), RoadRanges.DecayHigh - RoadRanges.DecayLow + 1);
       for (int c = RoadRanges.DecayLow; c <= RoadRanges.DecayHigh; ++c) {

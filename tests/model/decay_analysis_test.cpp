@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "model/random.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
+#include "support/same_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(LifetimeFitTest, MissingCalibrationFailsFirstAndChangesNothing) {
   *before = *a;
   EXPECT_EQ(AnalyseDecay(*a), InvalidCalibrationMessage);  // estimate also missing
   EXPECT_EQ(EstimateLifetime(*a), InvalidCalibrationMessage);
-  EXPECT_EQ(std::memcmp(before.get(), a.get(), sizeof(TDecayAnalysis)), 0);
+  EXPECT_TRUE(SameBytes(*before, *a));
   a->TimeCalibration = 0.05f;
   EXPECT_EQ(AnalyseDecay(*a), InvalidEstimateMessage);
   EXPECT_EQ(a->ChiSquared, 0.0f);

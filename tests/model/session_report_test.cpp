@@ -132,7 +132,7 @@ TEST_F(SessionReport, AnalysisRowsCoverTheSavedFittedRange) {
     for (int channel : c.channels)
       expected.push_back(std::to_string(channel) + "," + ReportFloat(static_cast<float>(channel)) +
                          ",-5.000000000E-01");
-    expected.push_back("");
+    expected.emplace_back();
     EXPECT_EQ(BodyLines(), expected) << c.low << ".." << c.high;
   }
 }

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QtTest>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -29,6 +28,7 @@
 #include "session/session_record.h"
 #include "session/session_repair.h"
 #include "support/created_session.h"
+#include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -93,7 +93,7 @@ std::unique_ptr<TSessionRecord> SavedRecordInRange(const QString& reference) {
   auto saved = ReadSavedSession(reference.toStdString());
   auto repaired = std::make_unique<TSessionRecord>(*saved);
   BringIntoRange(*repaired, InstalledCatalogueLimits());
-  if (std::memcmp(saved.get(), repaired.get(), SessionRecordSize) != 0) return nullptr;
+  if (!SameBytes(*saved, *repaired)) return nullptr;
   return saved;
 }
 

@@ -24,7 +24,7 @@ constexpr int WarmUpTicks = 10;
 constexpr std::int32_t Full = std::numeric_limits<std::int32_t>::max();
 // Heap bytes the run may gain after warm-up: small enough that a buffer growing with the
 // counts or the tick number would show.
-constexpr std::size_t HeapSlack = 64 * 1024;
+constexpr std::size_t HeapSlack = std::size_t{64} * 1024;
 
 std::int64_t ConversionsOf(const TInstrument& instrument) {
   return std::int64_t{instrument.Acquisition.Carries.DarkEvents} +

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "session/user_message.h"
 #include "support/created_session.h"
 #include "support/file_size_limit.h"
+#include "support/same_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -30,10 +30,6 @@ T At(const std::vector<unsigned char>& bytes, std::size_t offset) {
   T value;
   std::memcpy(&value, bytes.data() + offset, sizeof(T));
   return value;
-}
-
-bool SameBytes(const TSessionRecord& a, const TSessionRecord& b) {
-  return std::memcmp(&a, &b, sizeof(TSessionRecord)) == 0;
 }
 
 // Each test starts from a zeroed Session in a scratch working directory and records what the

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -15,6 +14,7 @@
 #include "session/session_record.h"
 #include "session/session_repair.h"
 #include "support/created_session.h"
+#include "support/same_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(SessionRepair, ValuesInRangeAreKeptBitForBit) {
   const auto valid = ValidRecord();
   auto repaired = std::make_unique<TSessionRecord>(*valid);
   BringIntoRange(*repaired, InstalledCatalogueLimits());
-  EXPECT_EQ(std::memcmp(repaired.get(), valid.get(), sizeof(TSessionRecord)), 0);
+  EXPECT_TRUE(SameBytes(*repaired, *valid));
 }
 
 struct RepairCase {
@@ -195,7 +195,7 @@ TEST(SessionRepair, EntryNumbersAreHeldToTheCatalogueSizes) {
   const CatalogueLimits larger{3, 9, 1, 6000, 6, 4, 6, 9};
   auto kept = pointingPastTheEnd();
   BringIntoRange(*kept, larger);
-  EXPECT_EQ(std::memcmp(kept.get(), pointingPastTheEnd().get(), sizeof(TSessionRecord)), 0);
+  EXPECT_TRUE(SameBytes(*kept, *pointingPastTheEnd()));
 
   auto held = pointingPastTheEnd();
   BringIntoRange(*held, InstalledCatalogueLimits());

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QtTest>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +22,7 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
+#include "support/same_bytes.h"
 #include "support/screen_bench.h"
 
 namespace fs = std::filesystem;
@@ -586,7 +586,7 @@ class SessionControlTest : public QObject {
 
     QCOMPARE(bench_->recorder.questions, QStringList{ResetQuestion});
     QVERIFY(FileBytes(SessionPath) == file);
-    QVERIFY(std::memcmp(memory.get(), &Session, sizeof Session) == 0);
+    QVERIFY(SameBytes(*memory, Session));
     QCOMPARE(EnabledControls(*sc), enabled);
     QCOMPARE(TickedBoxes(*sc), (QStringList{"CheckBox1", "CheckBox2"}));
   }

@@ -32,7 +32,7 @@ T At(const Bytes& bytes, std::size_t offset) {
 }
 
 std::string TextAt(const Bytes& bytes, std::size_t offset) {
-  return std::string(bytes.data() + offset + 1, static_cast<unsigned char>(bytes[offset]));
+  return {bytes.data() + offset + 1, static_cast<unsigned char>(bytes[offset])};
 }
 
 // Replaces the field's text by keys: everything selected and erased, then the text typed.

@@ -6,6 +6,7 @@
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
@@ -37,4 +38,11 @@ void ArriveAt(int screenId, QWidget* screen) {
   ShowScreen(screenId);
   QVERIFY(QTest::qWaitForWindowActive(screen));
   QTRY_VERIFY(screen->isActiveWindow());  // a window shown again is activated a little later
+}
+
+QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens) {
+  QList<ScreenForm*> visible;
+  for (ScreenForm* form : screens.InCreationOrder())
+    if (form->isVisible()) visible << form;
+  return visible;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -34,3 +35,6 @@ void FillPreparedSession();
 // Shows the screen as the screen manager's callers do and waits until it is the active window,
 // so that focus and keys reach it.
 void ArriveAt(int screenId, QWidget* screen);
+
+// The program's screens that are shown, in creation order.
+QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens);

@@ -110,13 +110,6 @@ class SessionControlTest : public QObject {
     return sc;
   }
 
-  QList<ScreenForm*> VisibleScreens() const {
-    QList<ScreenForm*> visible;
-    for (ScreenForm* form : bench_->screens->InCreationOrder())
-      if (form->isVisible()) visible << form;
-    return visible;
-  }
-
  private slots:
   void initTestCase() { UseFormFont(); }  // captions are measured in the program's font
 
@@ -473,7 +466,8 @@ class SessionControlTest : public QObject {
     QTest::keyClick(sc->ComboBox1, Qt::Key_Down);
     QTest::keyClick(sc->ComboBox1, Qt::Key_Down);
     QTest::mouseClick(sc->Button05, Qt::LeftButton);
-    QCOMPARE(VisibleScreens(), QList<ScreenForm*>{bench_->screens->DecayMeasurement.get()});
+    QCOMPARE(VisibleScreens(*bench_->screens),
+             QList<ScreenForm*>{bench_->screens->DecayMeasurement.get()});
     QCOMPARE(Session.CurrentMeasurement, 3);
     QVERIFY(!PromptMode);
 
@@ -523,7 +517,7 @@ class SessionControlTest : public QObject {
     if (screen == DecayMeasurementScreen) target = bench_->screens->DecayMeasurement.get();
     if (screen == DecayAnalysisScreen) target = bench_->screens->DecayAnalysis.get();
     if (screen == ExportScreen) target = bench_->screens->Export.get();
-    QCOMPARE(VisibleScreens(), QList<ScreenForm*>{target});
+    QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{target});
     QCOMPARE(PromptMode, promptMode == -1 ? before : promptMode == 1);
   }
 
@@ -567,7 +561,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(onDisk->SampleConcentration, 0.0f);
     QVERIFY(!onDisk->LampOn);
 
-    QCOMPARE(VisibleScreens(), QList<ScreenForm*>{sc});
+    QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{sc});
     QCOMPARE(EnabledControls(*sc), StateB);
     QVERIFY(TickedBoxes(*sc).isEmpty());
     // Shown anew: the offscreen platform does not activate it again, but its focus is set.

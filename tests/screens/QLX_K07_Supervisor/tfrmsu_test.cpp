@@ -68,13 +68,6 @@ class SessionCreationTest : public QObject {
     QVERIFY(std::filesystem::is_empty("Sessions"));
   }
 
-  QList<ScreenForm*> VisibleScreens() const {
-    QList<ScreenForm*> visible;
-    for (ScreenForm* form : bench_->screens->InCreationOrder())
-      if (form->isVisible()) visible << form;
-    return visible;
-  }
-
  private slots:
   void initTestCase() { UseFormFont(); }  // the captions are measured in the program's font
 
@@ -402,7 +395,7 @@ class SessionCreationTest : public QObject {
 
   void theStartUpInSupervisorModeShowsThisScreenWithTheFocusOnTheReference() {
     QVERIFY(SupervisorMode);
-    QCOMPARE(VisibleScreens(), QList<ScreenForm*>{su_});
+    QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{su_});
     QCOMPARE(QApplication::focusWidget(), su_->EditT1);
     QCOMPARE(Session.CurrentMeasurement, 1);  // refreshed: the session is reset
     QCOMPARE(bench_->recorder.notes, QStringList{QStringLiteral("Supervisor activated")});

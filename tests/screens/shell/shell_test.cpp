@@ -14,6 +14,7 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"
+#include "support/screen_bench.h"
 #include "support/shell_recorder.h"
 
 namespace {
@@ -25,13 +26,6 @@ class CountingScreen : public ScreenForm {
   void Refresh() override { ++refreshes; }
   int refreshes = 0;
 };
-
-QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens) {
-  QList<ScreenForm*> visible;
-  for (ScreenForm* form : screens.InCreationOrder())
-    if (form->isVisible()) visible << form;
-  return visible;
-}
 
 void RunStartup(const ProgramScreens& screens) {
   for (int tick = 0; tick < TFRMSP::LastTick; ++tick) screens.Startup->Timer1Timer();

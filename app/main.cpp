@@ -2,7 +2,7 @@
 #include <QStringList>
 
 #include "app/program.h"
-#include "model/random.h"
+#include "model/common/random.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"

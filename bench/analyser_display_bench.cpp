@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "harness/engine_scenarios.h"
-#include "model/analyser_display.h"
-#include "model/instrument_engine.h"
-#include "model/random.h"
+#include "model/common/random.h"
+#include "model/instrument/instrument_engine.h"
+#include "model/plot/analyser_display.h"
 
 namespace {
 

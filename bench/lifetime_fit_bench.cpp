@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "model/decay_analysis.h"
-#include "model/lifetime_fit.h"
+#include "model/analysis/decay_analysis.h"
+#include "model/analysis/lifetime_fit.h"
 
 namespace {
 

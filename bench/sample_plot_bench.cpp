@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "catalogue/fluorophore_catalogue.h"
-#include "model/raster.h"
-#include "model/sample_plot.h"
-#include "model/sample_preparation.h"
+#include "model/plot/raster.h"
+#include "model/plot/sample_plot.h"
+#include "model/sample/sample_preparation.h"
 #include "session/session_record.h"
 
 // One redraw of the sample spectra plot, as every arrow click and paint asks for: the frame,

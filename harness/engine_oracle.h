@@ -4,8 +4,8 @@
 #include <random>
 
 #include "catalogue/instrument_catalogue.h"
-#include "model/conversion_carries.h"
-#include "model/instrument_settings.h"
+#include "model/instrument/conversion_carries.h"
+#include "model/instrument/instrument_settings.h"
 #include "session/indexed_array.h"
 #include "session/session_record.h"
 

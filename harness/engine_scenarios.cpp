@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "catalogue/fluorophore_catalogue.h"
-#include "model/session_creation.h"
+#include "model/creation/session_creation.h"
 #include "session/session_record.h"
 
 namespace {

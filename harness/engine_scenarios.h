@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/instrument_settings.h"
+#include "model/instrument/instrument_settings.h"
 
 // Instrument set-ups that tests and the benchmark share.
 

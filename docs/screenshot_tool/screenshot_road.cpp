@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "harness/user_input.h"
-#include "model/random.h"
+#include "model/common/random.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"

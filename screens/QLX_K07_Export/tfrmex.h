@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "model/session_report.h"
+#include "model/report/session_report.h"
 #include "screens/shell/screen_form.h"
 #include "session/indexed_array.h"
 #include "session/session_record.h"

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "model/raster.h"
-#include "model/sample_plot.h"
-#include "model/sample_preparation.h"
+#include "model/plot/raster.h"
+#include "model/plot/sample_plot.h"
+#include "model/sample/sample_preparation.h"
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/session_parameters.h"
+#include "model/creation/session_parameters.h"
 #include "screens/shell/screen_form.h"
 #include "session/indexed_array.h"
 

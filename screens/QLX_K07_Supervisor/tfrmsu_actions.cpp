@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalogue/fluorophore_catalogue.h"
-#include "model/parameter_text.h"
-#include "model/session_creation.h"
-#include "model/session_text_record.h"
+#include "model/creation/session_creation.h"
+#include "model/report/session_text_record.h"
+#include "model/text/parameter_text.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/latin1_text.h"
 #include "session/session_file.h"

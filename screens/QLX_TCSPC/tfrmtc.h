@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "model/analyser_display.h"
-#include "model/instrument_engine.h"
+#include "model/instrument/instrument_engine.h"
+#include "model/plot/analyser_display.h"
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "catalogue/instrument_catalogue.h"
-#include "model/fixed_point_text.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"

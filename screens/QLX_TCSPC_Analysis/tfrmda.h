@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "model/decay_analysis.h"
-#include "model/decay_analysis_plot.h"
-#include "model/range_entry.h"
+#include "model/analysis/decay_analysis.h"
+#include "model/analysis/range_entry.h"
+#include "model/plot/decay_analysis_plot.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"
 #include "screens/shell/up_down.h"

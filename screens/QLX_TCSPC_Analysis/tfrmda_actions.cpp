@@ -1,9 +1,9 @@
 #include <string>
 
-#include "model/analysis_ranges.h"
-#include "model/channel_columns.h"
-#include "model/fixed_point_text.h"
-#include "model/lifetime_fit.h"
+#include "model/analysis/analysis_ranges.h"
+#include "model/analysis/lifetime_fit.h"
+#include "model/instrument/channel_columns.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_manager.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/raster.h"
+#include "model/plot/raster.h"
 
 // Shows a raster of the core pixel for pixel, at its own size, and reports left clicks with the
 // position inside it.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "e2e/program_run.h"
-#include "model/fixed_point_text.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
 namespace {

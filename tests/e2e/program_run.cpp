@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <cstring>
 
-#include "model/random.h"
+#include "model/common/random.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_form.h"

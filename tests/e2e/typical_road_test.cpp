@@ -8,7 +8,7 @@
 #include "e2e/program_run.h"
 #include "e2e/report_reading.h"
 #include "e2e/road_steps.h"
-#include "model/fixed_point_text.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"

@@ -10,8 +10,8 @@
 
 #include "harness/engine_oracle.h"
 #include "harness/engine_scenarios.h"
-#include "model/instrument_engine.h"
-#include "model/random.h"
+#include "model/common/random.h"
+#include "model/instrument/instrument_engine.h"
 
 namespace {
 

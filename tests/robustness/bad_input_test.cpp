@@ -14,8 +14,8 @@
 
 #include "app/program.h"
 #include "catalogue/catalogue_limits.h"
-#include "model/fixed_point_text.h"
-#include "model/session_creation.h"
+#include "model/creation/session_creation.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"

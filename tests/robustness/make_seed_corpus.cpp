@@ -13,12 +13,12 @@
 
 #include "catalogue/fluorophore_catalogue.h"
 #include "harness/engine_scenarios.h"
-#include "model/analysis_ranges.h"
-#include "model/decay_analysis.h"
-#include "model/instrument_engine.h"
-#include "model/lifetime_fit.h"
-#include "model/random.h"
-#include "model/session_creation.h"
+#include "model/analysis/analysis_ranges.h"
+#include "model/analysis/decay_analysis.h"
+#include "model/analysis/lifetime_fit.h"
+#include "model/common/random.h"
+#include "model/creation/session_creation.h"
+#include "model/instrument/instrument_engine.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/program.h"
 #include "catalogue/catalogue_limits.h"
-#include "model/session_creation.h"
+#include "model/creation/session_creation.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "model/session_report.h"
+#include "model/report/session_report.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/shell/form_font.h"

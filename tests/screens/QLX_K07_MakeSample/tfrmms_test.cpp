@@ -4,8 +4,8 @@
 
 #include "app/program.h"
 #include "catalogue/fluorophore_catalogue.h"
-#include "model/fixed_point_text.h"
-#include "model/random.h"
+#include "model/common/random.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/shell/form_font.h"

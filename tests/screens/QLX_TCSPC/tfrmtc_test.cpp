@@ -5,7 +5,7 @@
 
 #include "app/program.h"
 #include "harness/user_input.h"
-#include "model/random.h"
+#include "model/common/random.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"

@@ -4,8 +4,8 @@
 
 #include "app/program.h"
 #include "harness/user_input.h"
-#include "model/analysis_ranges.h"
-#include "model/fixed_point_text.h"
+#include "model/analysis/analysis_ranges.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/form_font.h"

@@ -1,0 +1,97 @@
+#include "model/sample/sample_preparation.h"
+
+#include <array>
+
+#include "catalogue/glassware.h"
+#include "model/common/random.h"
+#include "model/text/fixed_point_text.h"
+#include "session/session_record.h"
+
+namespace {
+
+constexpr float UnknownFlaskLimit = 6.0f;
+constexpr double MicrolitresPerLitre = 1e6;
+
+constexpr float StandingRate = 0.01f;  // below this the flow counts as stopped
+constexpr float StartRate = 0.1f;
+
+template <typename Table>
+bool IndexesInto(const Table& table, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size();
+}
+
+// The quantity after one tick, held at the limit.
+float Filled(float quantity, float rate, double r, float limit) {
+  const auto next = static_cast<float>(double{quantity} + rate + r * rate / 2.0);
+  return next > limit ? limit : next;
+}
+
+std::string OneDecimal(const char* caption, float value) {
+  return caption + FixedPointText(value, 1);
+}
+
+}  // namespace
+
+float FlaskFillLimit(int flaskIndex) {
+  if (!IndexesInto(FlaskSizes, flaskIndex)) return UnknownFlaskLimit;
+  // 1.2 times the nominal size, as 6/5 in whole numbers: exact for every flask.
+  const int limit = FlaskSizes[static_cast<std::size_t>(flaskIndex)] * 6 / 5;
+  return static_cast<float>(limit);
+}
+
+double AliquotVolume(int aliquotIndex) {
+  if (!IndexesInto(AliquotSizes, aliquotIndex)) return 0.0;
+  return AliquotSizes[static_cast<std::size_t>(aliquotIndex)] / MicrolitresPerLitre;
+}
+
+float SpedUpRate(float rate) {
+  return rate < StandingRate ? StartRate : 2.0f * rate;
+}
+
+void AddTick(TSamplePreparation& prep, int stockFlaskIndex, int dilutionFlaskIndex) {
+  const double r = RandomUniform();
+  switch (prep.PrepStep) {
+    case 1:
+      prep.CurrentWeight = Filled(prep.CurrentWeight, prep.WeightRate, r, BalanceCapacity);
+      break;
+    case 2:
+      prep.CurrentStockVolume =
+          Filled(prep.CurrentStockVolume, prep.StockRate, r, FlaskFillLimit(stockFlaskIndex));
+      break;
+    case 3:
+      prep.CurrentDilutionVolume = Filled(prep.CurrentDilutionVolume, prep.DilutionRate, r,
+                                          FlaskFillLimit(dilutionFlaskIndex));
+      break;
+    default:
+      break;
+  }
+}
+
+bool IsEnough(float quantity) {
+  return quantity >= LeastQuantity;
+}
+
+void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep, int stockFlaskIndex,
+                      int aliquotIndex, int dilutionFlaskIndex) {
+  session.SampleWeight = prep.CurrentWeight;
+  session.StockFlaskIndex = stockFlaskIndex;
+  session.StockVolume = prep.CurrentStockVolume;
+  session.AliquotIndex = aliquotIndex;
+  session.DilutionFlaskIndex = dilutionFlaskIndex;
+  session.DilutionVolume = prep.CurrentDilutionVolume;
+
+  // mol/L if the whole weighed mass were fluorophore.
+  const auto wholeMassConcentration = static_cast<float>(
+      AliquotVolume(session.AliquotIndex) * session.SampleWeight * 1000.0 /
+      (double{session.StockVolume} * session.MolecularWeight * session.DilutionVolume));
+  session.SampleConcentration =
+      static_cast<float>(double{session.FluorophorePercent} * wholeMassConcentration / 100.0);
+}
+
+std::string WeightText(float milligrams) {
+  return OneDecimal("Weight = ", milligrams);
+}
+
+std::string VolumeText(float millilitres) {
+  return OneDecimal("Volume = ", millilitres);
+}

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "model/analysis/analysis_ranges.h"
-#include "model/text/parameter_text.h"
+#include "model/text/typed_numbers.h"
 
 namespace {
 
@@ -14,18 +14,6 @@ constexpr double CalibrationTolerance = 0.0099999;  // admits the float nearest 
 constexpr double ShortestLifetime = 0.1;            // ns
 constexpr double LongestLifetime = 100.0;
 constexpr double OneMinusInverseE = 0.632120558;
-
-// NaN counts as below the window.
-float Clamped(double value, double low, double high) {
-  if (!(value >= low)) return static_cast<float>(low);
-  if (value > high) return static_cast<float>(high);
-  return static_cast<float>(value);
-}
-
-float TypedNumber(std::string_view text, double low, double high) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return Clamped(ReadParameterNumber(text).value_or(0.0f), low, high);
-}
 
 int PeakChannel(const TDecayAnalysis& a) {
   int peak = 1;
@@ -84,11 +72,11 @@ float WriteFit(TDecayAnalysis& a, const FitArrays& arrays, float scale, float de
 }  // namespace
 
 void AcceptTimeCalibration(TDecayAnalysis& analysis, std::string_view text) {
-  analysis.TimeCalibration = TypedNumber(text, LowestCalibration, HighestCalibration);
+  analysis.TimeCalibration = ReadRealWithin(text, LowestCalibration, HighestCalibration);
 }
 
 void AcceptLifetimeEstimate(TDecayAnalysis& analysis, std::string_view text) {
-  analysis.LifetimeEstimate = TypedNumber(text, ShortestLifetime, LongestLifetime);
+  analysis.LifetimeEstimate = ReadRealWithin(text, ShortestLifetime, LongestLifetime);
 }
 
 bool IsValidCalibration(float timeCalibration) {
@@ -112,7 +100,7 @@ FitFailure EstimateLifetime(TDecayAnalysis& a) {
     end = c;
   }
   const auto estimate = static_cast<float>((end - peak) * double{a.TimeCalibration});
-  a.LifetimeEstimate = Clamped(estimate, ShortestLifetime, LongestLifetime);
+  a.LifetimeEstimate = HeldWithin(estimate, ShortestLifetime, LongestLifetime);
   return std::nullopt;
 }
 

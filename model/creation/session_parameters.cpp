@@ -3,6 +3,7 @@
 #include "catalogue/checked_lookup.h"
 #include "catalogue/fluorophore_catalogue.h"
 #include "model/text/parameter_text.h"
+#include "model/text/typed_numbers.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const OneBased<ParameterRule, ParameterCount>& ParameterRules() {
 
 std::optional<float> AcceptParameter(TSessionRecord& record, int parameter, std::string_view text) {
   const ParameterRule& rule = CheckedAt(Rules, parameter, "parameter");
-  const std::optional<float> value = ReadParameterNumber(text);
+  const std::optional<float> value = ReadDecimal(text);
   if (!value) return std::nullopt;
   if (!(*value >= LowBound(rule, record) && *value <= rule.High)) return std::nullopt;
   record.*rule.Field = *value;

@@ -24,27 +24,6 @@ void PrintTo(const Bounds& b, std::ostream* out) {
 
 }  // namespace
 
-TEST(ReadWholeNumber, AcceptsOnlyWholeNumbersAndHoldsHugeOnes) {
-  const struct {
-    const char* Text;
-    std::optional<int> Value;
-  } cases[] = {
-      {"12", 12},
-      {"  -7 ", -7},
-      {"+4096", 4096},
-      {"99999999999", 2147483647},
-      {"-99999999999999999999999999", -2147483647 - 1},
-      {"2147483648", 2147483647},
-      {"", std::nullopt},
-      {"-", std::nullopt},
-      {"12.5", std::nullopt},
-      {"1e3", std::nullopt},
-      {"ABC", std::nullopt},
-      {"1 2", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ReadWholeNumber(c.Text), c.Value) << '"' << c.Text << '"';
-}
-
 TEST(EnterRangeBound, NumbersGoThroughTheSettersOtherTextFallsBack) {
   const struct {
     TRangeBound Bound;

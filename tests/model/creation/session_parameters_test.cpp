@@ -7,6 +7,7 @@
 #include "model/creation/session_creation.h"
 #include "model/creation/session_parameters.h"
 #include "model/text/parameter_text.h"
+#include "model/text/typed_numbers.h"
 #include "session/session_record.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(AcceptParameter, BoundsAreInclusiveAsTyped) {
     field = 123.0f;
     EXPECT_EQ(AcceptParameter(*record, c.parameter, c.text).has_value(), c.accepted);
     // Stored only when accepted; a refused text leaves the field as it was.
-    EXPECT_EQ(field, c.accepted ? *ReadParameterNumber(c.text) : 123.0f);
+    EXPECT_EQ(field, c.accepted ? *ReadDecimal(c.text) : 123.0f);
   }
 }
 

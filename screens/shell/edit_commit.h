@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+// When a typed value is taken: the one way every edit of the program commits what was typed.
+enum class TCommitOn {
+  Enter,          // Enter (Return or the keypad's Enter) only
+  EnterOrLeaving  // Enter, or leaving the field for another control of the program
+};
+
+// Runs `commit` when the edit's text is committed as `when` says. Focus lost to a message box,
+// a pop-up or another program's window commits nothing (the student has not left the field).
+// Enter followed by leaving commits once, unless the student typed again in between.
+void OnCommit(QLineEdit* edit, TCommitOn when, std::function<void()> commit);

@@ -36,21 +36,31 @@ std::optional<std::string> SessionFileName(std::string_view reference) {
   return path;
 }
 
-void LoadSession(std::string_view reference, const CatalogueLimits& catalogues) {
+bool LoadSession(TSessionRecord& record, std::string_view reference,
+                 const CatalogueLimits& catalogues) {
   const auto path = SessionFileName(reference);
-  if (!path) return;
+  if (!path) return false;
   auto loaded = std::make_unique<TSessionRecord>();
-  if (!ReadWholeRecord(*path, *loaded)) return;
+  if (!ReadWholeRecord(*path, *loaded)) return false;
   BringIntoRange(*loaded, catalogues);
-  Session = *loaded;
+  record = *loaded;
+  return true;
 }
 
-bool SaveSession() {
-  const auto path = SessionFileName(Session.SessionReference.Text());
-  const std::string_view bytes(reinterpret_cast<const char*>(&Session), SessionRecordSize);
+bool SaveSession(const TSessionRecord& record) {
+  const auto path = SessionFileName(record.SessionReference.Text());
+  const std::string_view bytes(reinterpret_cast<const char*>(&record), SessionRecordSize);
   if (!path || !ReplaceFileWith(*path, bytes)) {
     ShowUserMessage(SessionFileFailedMessage);
     return false;
   }
   return true;
+}
+
+void LoadSession(std::string_view reference, const CatalogueLimits& catalogues) {
+  LoadSession(Session, reference, catalogues);
+}
+
+bool SaveSession() {
+  return SaveSession(Session);
 }

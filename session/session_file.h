@@ -16,17 +16,23 @@ constexpr const char* SessionFileFailedMessage = "File creation failed.";
 // would leave the session folder (a path separator, "." or "..", or a NUL character).
 std::optional<std::string> SessionFileName(std::string_view reference);
 
-// Reads the reference's session file over Session. A file that is missing, unreadable or not
-// exactly one record long leaves Session exactly as it was; nothing is reported. Values that a
-// damaged file holds outside their ranges are brought into range, entry numbers into the
-// catalogues' sizes.
-void LoadSession(std::string_view reference, const CatalogueLimits& catalogues);
+// Reads the reference's session file over the record and returns true. A file that is
+// missing, unreadable or not exactly one record long leaves the record exactly as it was and
+// returns false; nothing is reported. Values that a damaged file holds outside their ranges are
+// brought into range, entry numbers into the catalogues' sizes.
+bool LoadSession(TSessionRecord& record, std::string_view reference,
+                 const CatalogueLimits& catalogues);
 
-// Writes Session to the file named by its SessionReference. The previous file is replaced only
-// once the new one has been written completely. On failure the user is told
-// "File creation failed." and false is returned; Session is never changed.
-bool SaveSession();
+// Writes the record to the file named by its SessionReference. The previous file is replaced
+// only once the new one has been written completely. On failure the user is told
+// "File creation failed." and false is returned.
+bool SaveSession(const TSessionRecord& record);
 
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the
 // padding bytes stay. Writes nothing to disk.
+void ResetSession(TSessionRecord& record);
+
+// The same on the program's record, Session.
+void LoadSession(std::string_view reference, const CatalogueLimits& catalogues);
+bool SaveSession();
 void ResetSession();

@@ -10,7 +10,10 @@ void Fill(Array& array, Value value) {
 }  // namespace
 
 void ResetSession() {
-  TSessionRecord& s = Session;
+  ResetSession(Session);
+}
+
+void ResetSession(TSessionRecord& s) {
   s.SamplePrepared = false;
   s.CurrentMeasurement = 1;
   Fill(s.PromptRecorded, false);

@@ -32,29 +32,30 @@ T At(const std::vector<unsigned char>& bytes, std::size_t offset) {
   return value;
 }
 
-// Each test starts from a zeroed Session in a scratch working directory and records what the
+// Each test starts from a zeroed record in a scratch working directory and records what the
 // user would have been told.
 class SessionFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(&Session, 0, sizeof Session);
     SetUserMessageHandler([this](const std::string& text) { messages.push_back(text); });
   }
   void TearDown() override { SetUserMessageHandler(nullptr); }
 
   // A created session with a spectrum value to find in the file.
-  static void CreateSession(const std::string& reference) {
-    FillCreatedSession(reference);
-    Session.FluorescenceSpectrum[450] = 0.25f;
+  void CreateSession(const std::string& reference) {
+    FillCreatedSession(record, reference);
+    record.FluorescenceSpectrum[450] = 0.25f;
   }
 
   ScratchFolder folder;
   std::vector<std::string> messages;
+  std::unique_ptr<TSessionRecord> owned = std::make_unique<TSessionRecord>();  // all zero
+  TSessionRecord& record = *owned;
 };
 
 TEST_F(SessionFileTest, CreatedFileHasTheRecordLayoutAndResetValues) {
   CreateSession("ABC");
-  ASSERT_TRUE(SaveSession());
+  ASSERT_TRUE(SaveSession(record));
   const auto bytes = FileBytes("Sessions/ABC.qlx");
   ASSERT_EQ(bytes.size(), 663188u);
   EXPECT_EQ(bytes[0], 28);
@@ -83,10 +84,10 @@ TEST_F(SessionFileTest, CreatedFileHasTheRecordLayoutAndResetValues) {
 
 TEST_F(SessionFileTest, TwoDimensionalArraysAreStoredMeasurementByMeasurement) {
   CreateSession("GRID");
-  Session.PromptCounts[2][3] = 77;
-  Session.DecayCounts[10][4096] = 88;
-  Session.AnaResiduals[1][1] = -1.5f;
-  ASSERT_TRUE(SaveSession());
+  record.PromptCounts[2][3] = 77;
+  record.DecayCounts[10][4096] = 88;
+  record.AnaResiduals[1][1] = -1.5f;
+  ASSERT_TRUE(SaveSession(record));
   const auto bytes = FileBytes("Sessions/GRID.qlx");
   EXPECT_EQ(At<std::int32_t>(bytes, 7448 + ((2 - 1) * 4096 + (3 - 1)) * 4), 77);
   EXPECT_EQ(At<std::int32_t>(bytes, 171288 + ((10 - 1) * 4096 + (4096 - 1)) * 4), 88);
@@ -95,36 +96,36 @@ TEST_F(SessionFileTest, TwoDimensionalArraysAreStoredMeasurementByMeasurement) {
 
 TEST_F(SessionFileTest, RoundTripIsBitForBit) {
   CreateSession("ROUND");
-  Session.SamplePrepared = true;
-  Session.CurrentMeasurement = 7;
-  Session.DecayRecorded[7] = true;
-  Session.SampleConcentration = 3.3e-7f;
-  Session.PromptCounts[7][100] = 123456;
-  Session.AnaFittedCurve[7][50] = 1.25f;
-  Session.AnaDecayLow[7] = 300;
-  Session.AnaDecayHigh[7] = 4000;
-  Session.LampIndex = 8;
-  Session.LampFrequency = 5000;
-  ASSERT_TRUE(SaveSession());
-  auto saved = std::make_unique<TSessionRecord>(Session);
+  record.SamplePrepared = true;
+  record.CurrentMeasurement = 7;
+  record.DecayRecorded[7] = true;
+  record.SampleConcentration = 3.3e-7f;
+  record.PromptCounts[7][100] = 123456;
+  record.AnaFittedCurve[7][50] = 1.25f;
+  record.AnaDecayLow[7] = 300;
+  record.AnaDecayHigh[7] = 4000;
+  record.LampIndex = 8;
+  record.LampFrequency = 5000;
+  ASSERT_TRUE(SaveSession(record));
+  auto saved = std::make_unique<TSessionRecord>(record);
 
-  std::memset(&Session, 0, sizeof Session);
-  LoadSession("ROUND", InstalledCatalogueLimits());
-  EXPECT_TRUE(SameBytes(Session, *saved));
+  auto loaded = std::make_unique<TSessionRecord>();
+  ASSERT_TRUE(LoadSession(*loaded, "ROUND", InstalledCatalogueLimits()));
+  EXPECT_TRUE(SameBytes(*loaded, *saved));
 }
 
 TEST_F(SessionFileTest, LongTextsKeepTheirFirst32Characters) {
   const std::string reference = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";  // 40 characters
   CreateSession(reference);
-  EXPECT_EQ(Session.SessionReference.Text(), reference.substr(0, 32));
-  ASSERT_TRUE(SaveSession());
+  EXPECT_EQ(record.SessionReference.Text(), reference.substr(0, 32));
+  ASSERT_TRUE(SaveSession(record));
   EXPECT_TRUE(fs::exists("Sessions/" + reference.substr(0, 32) + ".qlx"));
 }
 
-TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveSessionUnchanged) {
+TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveTheRecordUnchanged) {
   CreateSession("GOOD");
-  ASSERT_TRUE(SaveSession());
-  auto before = std::make_unique<TSessionRecord>(Session);
+  ASSERT_TRUE(SaveSession(record));
+  auto before = std::make_unique<TSessionRecord>(record);
   const auto good = FileBytes("Sessions/GOOD.qlx");
 
   const struct {
@@ -137,11 +138,11 @@ TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveSessionUnchanged) {
     std::ofstream(std::string("Sessions/") + c.name + ".qlx", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    LoadSession(c.name, InstalledCatalogueLimits());
-    EXPECT_TRUE(SameBytes(Session, *before)) << c.name;
+    EXPECT_FALSE(LoadSession(record, c.name, InstalledCatalogueLimits()));
+    EXPECT_TRUE(SameBytes(record, *before)) << c.name;
   }
-  LoadSession("MISSING", InstalledCatalogueLimits());
-  EXPECT_TRUE(SameBytes(Session, *before));
+  EXPECT_FALSE(LoadSession(record, "MISSING", InstalledCatalogueLimits()));
+  EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_TRUE(messages.empty());
 }
 
@@ -150,12 +151,12 @@ TEST_F(SessionFileTest, ReferencesThatLeaveTheSessionFolderNeverReachTheFileSyst
   for (const std::string& reference : references) {
     EXPECT_FALSE(SessionFileName(reference).has_value()) << reference;
     CreateSession(reference);
-    auto before = std::make_unique<TSessionRecord>(Session);
+    auto before = std::make_unique<TSessionRecord>(record);
     messages.clear();
-    EXPECT_FALSE(SaveSession()) << reference;
+    EXPECT_FALSE(SaveSession(record)) << reference;
     EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
-    LoadSession(reference, InstalledCatalogueLimits());
-    EXPECT_TRUE(SameBytes(Session, *before));
+    EXPECT_FALSE(LoadSession(record, reference, InstalledCatalogueLimits()));
+    EXPECT_TRUE(SameBytes(record, *before));
   }
   EXPECT_FALSE(fs::exists("ESCAPE.qlx"));
   EXPECT_TRUE(fs::is_empty("Sessions"));
@@ -172,35 +173,35 @@ TEST_F(SessionFileTest, FileNameIsCutTo255Characters) {
 TEST_F(SessionFileTest, SaveWithoutSessionsFolderFailsOnceAndKeepsMemory) {
   fs::remove_all("Sessions");
   CreateSession("ABC");
-  auto before = std::make_unique<TSessionRecord>(Session);
-  EXPECT_FALSE(SaveSession());
+  auto before = std::make_unique<TSessionRecord>(record);
+  EXPECT_FALSE(SaveSession(record));
   EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
-  EXPECT_TRUE(SameBytes(Session, *before));
+  EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_FALSE(fs::exists("Sessions"));
 }
 
 TEST_F(SessionFileTest, ReadOnlyFileIsNotReplacedAndTheFailureIsShown) {
   CreateSession("LOCKED");
-  ASSERT_TRUE(SaveSession());
+  ASSERT_TRUE(SaveSession(record));
   const auto original = FileBytes("Sessions/LOCKED.qlx");
   fs::permissions("Sessions/LOCKED.qlx", fs::perms::owner_read | fs::perms::group_read);
 
-  Session.CurrentMeasurement = 9;
-  auto before = std::make_unique<TSessionRecord>(Session);
-  EXPECT_FALSE(SaveSession());
+  record.CurrentMeasurement = 9;
+  auto before = std::make_unique<TSessionRecord>(record);
+  EXPECT_FALSE(SaveSession(record));
   EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
-  EXPECT_TRUE(SameBytes(Session, *before));
+  EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_EQ(FileBytes("Sessions/LOCKED.qlx"), original);
 }
 
 TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
   CreateSession("KEEP");
-  ASSERT_TRUE(SaveSession());
+  ASSERT_TRUE(SaveSession(record));
   const auto original = FileBytes("Sessions/KEEP.qlx");
-  Session.CurrentMeasurement = 5;
+  record.CurrentMeasurement = 5;
   {
     const FileSizeLimit diskFull(1000);  // the disk fills up part-way through the record
-    EXPECT_FALSE(SaveSession());
+    EXPECT_FALSE(SaveSession(record));
   }
   EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
   EXPECT_EQ(FileBytes("Sessions/KEEP.qlx"), original);
@@ -209,25 +210,25 @@ TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
 
 TEST_F(SessionFileTest, ResetKeepsTheHeaderAndClearsTheWork) {
   CreateSession("RESET");
-  auto header = std::make_unique<TSessionRecord>(Session);
-  Session.SamplePrepared = true;
-  Session.CurrentMeasurement = 4;
-  Session.AnalysisSaved[4] = true;
-  Session.SampleWeight = 12.5f;
-  Session.DecayCounts[4][2000] = 99;
-  Session.DelayLines[3] = true;
-  Session.LampOn = true;
-  Session.AnaLifetime[4] = 3.8f;
-  Session.AnaResiduals[4][10] = 2.0f;
-  Session.LastDecayHigh = 3000;
-  Session.Padding7381[0] = 0xAB;  // padding is left as it stands
+  auto header = std::make_unique<TSessionRecord>(record);
+  record.SamplePrepared = true;
+  record.CurrentMeasurement = 4;
+  record.AnalysisSaved[4] = true;
+  record.SampleWeight = 12.5f;
+  record.DecayCounts[4][2000] = 99;
+  record.DelayLines[3] = true;
+  record.LampOn = true;
+  record.AnaLifetime[4] = 3.8f;
+  record.AnaResiduals[4][10] = 2.0f;
+  record.LastDecayHigh = 3000;
+  record.Padding7381[0] = 0xAB;  // padding is left as it stands
 
-  ResetSession();
-  ASSERT_TRUE(SaveSession());
-  std::memset(&Session, 0, sizeof Session);
-  LoadSession("RESET", InstalledCatalogueLimits());
+  ResetSession(record);
+  ASSERT_TRUE(SaveSession(record));
+  auto loaded = std::make_unique<TSessionRecord>();
+  ASSERT_TRUE(LoadSession(*loaded, "RESET", InstalledCatalogueLimits()));
   header->Padding7381[0] = 0xAB;
-  EXPECT_TRUE(SameBytes(Session, *header));
+  EXPECT_TRUE(SameBytes(*loaded, *header));
 }
 
 }  // namespace

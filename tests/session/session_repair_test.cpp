@@ -25,22 +25,19 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 // A valid session as the program creates and uses it.
 std::unique_ptr<TSessionRecord> ValidRecord() {
   auto record = std::make_unique<TSessionRecord>();
-  std::memset(record.get(), 0, sizeof(TSessionRecord));
-  std::swap(*record, Session);
-  FillCreatedSession("VALID");
-  Session.SolventAbsorption[250] = 2.0f;
-  Session.CurrentMeasurement = 10;
-  Session.LampIndex = 8;
-  Session.LampFrequency = 5000;
-  Session.ExcitationWavelength = 8000;
-  Session.AnaBackgroundLow[10] = 4093;
-  Session.AnaBackgroundHigh[10] = 4094;
-  Session.AnaDecayLow[10] = 4095;
-  Session.AnaDecayHigh[10] = 4096;
-  Session.PromptCounts[1][1] = std::numeric_limits<std::int32_t>::max();
-  Session.AnaResiduals[3][7] = -4.5f;
-  Session.PromptRecorded[2].Byte = 7;  // any non-zero byte reads as true, and stays as it is
-  std::swap(*record, Session);
+  FillCreatedSession(*record, "VALID");
+  record->SolventAbsorption[250] = 2.0f;
+  record->CurrentMeasurement = 10;
+  record->LampIndex = 8;
+  record->LampFrequency = 5000;
+  record->ExcitationWavelength = 8000;
+  record->AnaBackgroundLow[10] = 4093;
+  record->AnaBackgroundHigh[10] = 4094;
+  record->AnaDecayLow[10] = 4095;
+  record->AnaDecayHigh[10] = 4096;
+  record->PromptCounts[1][1] = std::numeric_limits<std::int32_t>::max();
+  record->AnaResiduals[3][7] = -4.5f;
+  record->PromptRecorded[2].Byte = 7;  // any non-zero byte reads as true, and stays as it is
   return record;
 }
 
@@ -165,10 +162,11 @@ TEST(SessionRepair, LoadingADamagedFileRepairsIt) {
   record->LampIndex = 9;
   std::ofstream("Sessions/VALID.qlx", std::ios::binary)
       .write(reinterpret_cast<const char*>(record.get()), sizeof(TSessionRecord));
-  LoadSession("VALID", InstalledCatalogueLimits());
-  EXPECT_EQ(Session.SessionReference.Text(), "VALID");
-  EXPECT_EQ(Session.CurrentMeasurement, 1);
-  EXPECT_EQ(Session.LampIndex, 8);
+  auto loaded = std::make_unique<TSessionRecord>();
+  ASSERT_TRUE(LoadSession(*loaded, "VALID", InstalledCatalogueLimits()));
+  EXPECT_EQ(loaded->SessionReference.Text(), "VALID");
+  EXPECT_EQ(loaded->CurrentMeasurement, 1);
+  EXPECT_EQ(loaded->LampIndex, 8);
 }
 
 }  // namespace

@@ -3,19 +3,24 @@
 #include "session/session_file.h"
 #include "session/session_record.h"
 
+void FillCreatedSession(TSessionRecord& record, const std::string& reference,
+                        const std::string& password) {
+  record.Signature.Assign("Qelti - Vostrelin Experiment");
+  record.SessionReference.Assign(reference);
+  record.Password.Assign(password);
+  record.StudentNames.Assign("A. Student");
+  record.SystemNumber = 1;
+  record.MolecularWeight = 276.33f;
+  record.FluorophorePercent = 1.0f;
+  record.AbsorptionScaling = 1.0f;
+  record.QuantumYield = 1.0f;
+  record.LifetimeAtMinTemp = 5.77f;
+  record.MinTemperature = 20.0f;
+  record.MaxTemperature = 60.0f;
+  record.ActivationEnergy = 6.21f;
+  ResetSession(record);
+}
+
 void FillCreatedSession(const std::string& reference, const std::string& password) {
-  Session.Signature.Assign("Qelti - Vostrelin Experiment");
-  Session.SessionReference.Assign(reference);
-  Session.Password.Assign(password);
-  Session.StudentNames.Assign("A. Student");
-  Session.SystemNumber = 1;
-  Session.MolecularWeight = 276.33f;
-  Session.FluorophorePercent = 1.0f;
-  Session.AbsorptionScaling = 1.0f;
-  Session.QuantumYield = 1.0f;
-  Session.LifetimeAtMinTemp = 5.77f;
-  Session.MinTemperature = 20.0f;
-  Session.MaxTemperature = 60.0f;
-  Session.ActivationEnergy = 6.21f;
-  ResetSession();
+  FillCreatedSession(Session, reference, password);
 }

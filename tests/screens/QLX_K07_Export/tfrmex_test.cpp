@@ -14,6 +14,7 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/layout_checks.h"
+#include "support/report_sections.h"
 #include "support/screen_bench.h"
 
 namespace {
@@ -22,30 +23,6 @@ const QString ExportFailed = QStringLiteral("Export failed.");
 
 void Click(QWidget* control) {
   QTest::mouseClick(control, Qt::LeftButton);
-}
-
-// Session ABC with data in every section: sample, and prompt, decay and analysis of all ten
-// measurements, negative values included.
-void FillEverySection() {
-  Session.SamplePrepared = true;
-  for (int wavelength = FirstWavelength; wavelength <= LastWavelength; ++wavelength) {
-    Session.SolventAbsorption[wavelength] = 0.001f * static_cast<float>(wavelength);
-    Session.SoluteAbsorption[wavelength] = -1.5f * static_cast<float>(wavelength);
-    Session.FluorescenceSpectrum[wavelength] = 1.0f / static_cast<float>(wavelength);
-  }
-  for (int m = 1; m <= MeasurementCount; ++m) {
-    Session.PromptRecorded[m] = true;
-    Session.DecayRecorded[m] = true;
-    Session.AnalysisSaved[m] = true;
-    Session.AnaDecayLow[m] = 100 * m;
-    Session.AnaDecayHigh[m] = 100 * m + 250;
-    for (int channel = 1; channel <= ChannelCount; ++channel) {
-      Session.PromptCounts[m][channel] = channel * m;
-      Session.DecayCounts[m][channel] = channel - m * 7;
-      Session.AnaFittedCurve[m][channel] = static_cast<float>(channel) / 3.0f;
-      Session.AnaResiduals[m][channel] = static_cast<float>(m - 5) / 7.0f;
-    }
-  }
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -173,7 +150,7 @@ class ExportTest : public QObject {
   }
 
   void cancellingTheDialogWritesNothing() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     Click(ex->Button1);
@@ -187,7 +164,7 @@ class ExportTest : public QObject {
   }
 
   void aTargetThatCannotBeWrittenSaysExportFailedAndLeavesNoFile() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     bench->recorder.saveFileAnswer = Scratch("missing/export.txt");
@@ -199,7 +176,7 @@ class ExportTest : public QObject {
   }
 
   void exportWritesTheTickedSectionsAsTheReportWriterDoes() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     Click(ex->CheckBox04D);  // one section left out
@@ -226,7 +203,7 @@ class ExportTest : public QObject {
   }
 
   void eachShowingStartsUnticked() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     QCOMPARE(TickedBoxes().size(), 31);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/program.h"
-#include "catalogue/fluorophore_catalogue.h"
 #include "model/fixed_point_text.h"
 #include "model/random.h"
+#include "model/session_creation.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_MakeSample/tfrmms_layout.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
@@ -32,13 +32,7 @@ QString Shown(const char* caption, float value, int decimals) {
 // Session ABC as created with system 1, its spectra copied from the catalogue.
 void CreateSession() {
   FillCreatedSession("ABC");
-  const int fluorophore = SystemFluorophore(1);
-  const int solvent = SystemSolvent(1);
-  for (int wavelength = FirstWavelength; wavelength <= LastWavelength; ++wavelength) {
-    Session.SolventAbsorption[wavelength] = SolventSpectrum(solvent, wavelength);
-    Session.SoluteAbsorption[wavelength] = FluorophoreAbsorption(fluorophore, wavelength);
-    Session.FluorescenceSpectrum[wavelength] = FluorophoreEmission(fluorophore, wavelength);
-  }
+  CopySystemSpectra(Session, 1);
 }
 
 QStringList EnabledControls(const TFRMMS& ms) {

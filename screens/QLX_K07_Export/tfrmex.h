@@ -24,6 +24,7 @@ class TFRMEX : public ScreenForm {
 
   void Refresh() override { RefreshExportScreen(); }
 
+  // Showing (tfrmex_actions.cpp).
   // Nothing ticked; every box disabled.
   void ClearExportScreen();
   // Nothing ticked; only the boxes of sections with saved data enabled.
@@ -48,21 +49,21 @@ class TFRMEX : public ScreenForm {
   MeasurementBoxes DecayBoxes;
   MeasurementBoxes AnalysisBoxes;
 
-  // The sections now ticked.
-  const ReportSelection& TickedSections() const { return ticked_; }
-
  public slots:
+  // Event handlers (tfrmex_actions.cpp).
   void ButtonAClick();  // Select all
   void ButtonCClick();  // Clear all
   void Button1Click();  // Export
   void Button2Click();  // Return
 
  private:
+  // Construction (tfrmex.cpp).
   void CreateControls();
   void CreateMeasurementBoxes();
   // All 31 boxes in the order of ReportSections: the sample box, then each measurement's row.
   QList<QCheckBox*> AllBoxes() const;
 
+  // Handlers and showing (tfrmex_actions.cpp).
   // A box ticked or unticked by the student.
   void BoxClicked(QCheckBox* box, bool ticked);
   // Every box enabled where its section holds data and ticked where it is ticked.

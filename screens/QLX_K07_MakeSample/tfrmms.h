@@ -30,6 +30,7 @@ class TFRMMS : public ScreenForm {
 
   void Refresh() override { RefreshSampleScreen(); }
 
+  // Showing (tfrmms_actions.cpp).
   // Edit mode at step 1 when no preparation is saved; otherwise the saved one, view-only.
   void RefreshSampleScreen();
   // Working state and every control back to their initial state; the timer off.
@@ -91,6 +92,7 @@ class TFRMMS : public ScreenForm {
   QTimer* Timer1;
 
  public slots:
+  // Event handlers (tfrmms_actions.cpp).
   void Button1aClick();
   void Button1bClick();
   void Button1Click();
@@ -115,12 +117,14 @@ class TFRMMS : public ScreenForm {
   void RadioButton3Change() { ChooseRange(AbsorbanceRange::UpToTenth, RadioButton3); }
 
  private:
+  // Construction (tfrmms.cpp).
   void CreateStepControls();
   void CreateSpectraControls();
   void CreateMenuButtons();
   void ConnectHandlers();
   void SetTabOrder();
 
+  // Handlers and showing (tfrmms_actions.cpp).
   // "Add", "Stop" and "OK" of a step; "OK" tells the student when there is too little.
   void Add(TPrepStep step);
   void Stop(TPrepStep step);

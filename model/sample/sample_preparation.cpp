@@ -48,21 +48,21 @@ float SpedUpRate(float rate) {
   return rate < StandingRate ? StartRate : 2.0f * rate;
 }
 
-void AddTick(TSamplePreparation& prep, int stockFlaskIndex, int dilutionFlaskIndex) {
+void AddTick(TSamplePreparation& prep) {
   const double r = RandomUniform();
   switch (prep.PrepStep) {
-    case 1:
+    case TPrepStep::Weighing:
       prep.CurrentWeight = Filled(prep.CurrentWeight, prep.WeightRate, r, BalanceCapacity);
       break;
-    case 2:
+    case TPrepStep::StockSolution:
       prep.CurrentStockVolume =
-          Filled(prep.CurrentStockVolume, prep.StockRate, r, FlaskFillLimit(stockFlaskIndex));
+          Filled(prep.CurrentStockVolume, prep.StockRate, r, FlaskFillLimit(prep.StockFlaskIndex));
       break;
-    case 3:
+    case TPrepStep::Dilution:
       prep.CurrentDilutionVolume = Filled(prep.CurrentDilutionVolume, prep.DilutionRate, r,
-                                          FlaskFillLimit(dilutionFlaskIndex));
+                                          FlaskFillLimit(prep.DilutionFlaskIndex));
       break;
-    default:
+    case TPrepStep::Spectra:
       break;
   }
 }
@@ -71,13 +71,12 @@ bool IsEnough(float quantity) {
   return quantity >= LeastQuantity;
 }
 
-void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep, int stockFlaskIndex,
-                      int aliquotIndex, int dilutionFlaskIndex) {
+void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep) {
   session.SampleWeight = prep.CurrentWeight;
-  session.StockFlaskIndex = stockFlaskIndex;
+  session.StockFlaskIndex = prep.StockFlaskIndex;
   session.StockVolume = prep.CurrentStockVolume;
-  session.AliquotIndex = aliquotIndex;
-  session.DilutionFlaskIndex = dilutionFlaskIndex;
+  session.AliquotIndex = prep.AliquotIndex;
+  session.DilutionFlaskIndex = prep.DilutionFlaskIndex;
   session.DilutionVolume = prep.CurrentDilutionVolume;
 
   // mol/L if the whole weighed mass were fluorophore.

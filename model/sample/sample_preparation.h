@@ -2,22 +2,36 @@
 
 #include <string>
 
+#include "model/plot/sample_plot.h"
+
 struct TSessionRecord;
 
+// The steps of a preparation, in order.
+enum class TPrepStep { Weighing = 1, StockSolution = 2, Dilution = 3, Spectra = 4 };
+
+// How the screen stands: reset and not yet shown, preparing, or showing a saved preparation.
+enum class TPrepMode { Idle, Editing, ViewOnly };
+
 // The working state of the sample preparation screen; never saved. Reals are 4-byte floats
-// like the session record's.
+// like the session record's. The list choices are indexes into FlaskSizes and AliquotSizes.
 struct TSamplePreparation {
-  int PrepStep = 1;                    // 1 weigh, 2 stock solution, 3 dilution, 4 spectra
+  TPrepMode Mode = TPrepMode::Idle;
+  TPrepStep PrepStep = TPrepStep::Weighing;
+  bool Flowing = false;                // the 500 ms filling tick runs
   float CurrentWeight = 0.0f;          // mg on the balance
   float WeightRate = 0.0f;             // mg per tick, nominal
   float CurrentStockVolume = 0.0f;     // ml in the stock flask
   float StockRate = 0.0f;              // ml per tick, nominal
   float CurrentDilutionVolume = 0.0f;  // ml in the dilution flask
   float DilutionRate = 0.0f;           // ml per tick, nominal
-  int CursorWavelength = 200;          // nm, the spectrum cursor
-  float SolventReadout = 0.0f;         // solvent absorbance at the cursor
-  float SoluteReadout = 0.0f;          // solute absorbance at the cursor, at most 2.0
-  float FluorescenceReadout = 0.0f;    // fluorescence at the cursor, 1.0 = peak at yield 1
+  int StockFlaskIndex = 0;             // the flask of step 2
+  int AliquotIndex = 0;                // the aliquot of step 3
+  int DilutionFlaskIndex = 0;          // the flask of step 3
+  AbsorbanceRange Range = AbsorbanceRange::UpTo2;
+  int CursorWavelength = 200;        // nm, the spectrum cursor
+  float SolventReadout = 0.0f;       // solvent absorbance at the cursor
+  float SoluteReadout = 0.0f;        // solute absorbance at the cursor, at most 2.0
+  float FluorescenceReadout = 0.0f;  // fluorescence at the cursor, 1.0 = peak at yield 1
 };
 
 constexpr float BalanceCapacity = 1000.0f;  // mg; the balance shows no more
@@ -37,18 +51,18 @@ float SpedUpRate(float rate);
 // rate × (1 + r / 2) to the quantity of the current step (steps 1 to 3; step 4 adds nothing),
 // holding the weight at BalanceCapacity and a volume at the fill limit of the flask now
 // selected for that step.
-void AddTick(TSamplePreparation& prep, int stockFlaskIndex, int dilutionFlaskIndex);
+void AddTick(TSamplePreparation& prep);
 
 // True when a weighed mass or filled volume is enough to go on (exactly 1.0 is).
 bool IsEnough(float quantity);
 
-// Stores the finished preparation in the session's sample fields and computes
+// Stores the finished preparation (quantities and list choices) in the session's sample fields
+// and computes
 // SampleConcentration (mol/L) from them:
 //   c = aliquot (L) × weight (mg) × 1000 / (stock volume (ml) × molecular weight × dilution (ml))
 //   SampleConcentration = FluorophorePercent × c / 100
 // each result held as a 4-byte float. The flasks set only fill limits; the filled volumes count.
-void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep, int stockFlaskIndex,
-                      int aliquotIndex, int dilutionFlaskIndex);
+void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep);
 
 // "Weight = 12.3" and "Volume = 12.3": one decimal, rounded as every shown number is
 // (FixedPointText).

@@ -11,7 +11,9 @@
 #include "session/session_record.h"
 
 // The export screen: the student ticks the sections that hold saved data (the sample spectra,
-// and each measurement's prompt, decay and analysis) and writes them to a text report.
+// and each measurement's prompt, decay and analysis) and writes them to a text report. What can
+// be ticked is the export selection's (model/report/export_selection.h); the form shows it and
+// forwards the clicks. Construction in tfrmex.cpp, handlers and showing in tfrmex_actions.cpp.
 class TFRMEX : public ScreenForm {
   Q_OBJECT
 
@@ -22,9 +24,10 @@ class TFRMEX : public ScreenForm {
 
   void Refresh() override { RefreshExportScreen(); }
 
-  // Every box disabled and unticked.
+  // Showing (tfrmex_actions.cpp).
+  // Nothing ticked; every box disabled.
   void ClearExportScreen();
-  // Every box unticked; only the boxes of sections with saved data enabled.
+  // Nothing ticked; only the boxes of sections with saved data enabled.
   void RefreshExportScreen();
 
   QLabel* Label1;
@@ -46,18 +49,25 @@ class TFRMEX : public ScreenForm {
   MeasurementBoxes DecayBoxes;
   MeasurementBoxes AnalysisBoxes;
 
-  // The sections now ticked.
-  ReportSelection TickedSections() const;
-
  public slots:
+  // Event handlers (tfrmex_actions.cpp).
   void ButtonAClick();  // Select all
   void ButtonCClick();  // Clear all
   void Button1Click();  // Export
   void Button2Click();  // Return
 
  private:
+  // Construction (tfrmex.cpp).
   void CreateControls();
   void CreateMeasurementBoxes();
-  // All 31 boxes, the sample box first.
+  // All 31 boxes in the order of ReportSections: the sample box, then each measurement's row.
   QList<QCheckBox*> AllBoxes() const;
+
+  // Handlers and showing (tfrmex_actions.cpp).
+  // A box ticked or unticked by the student.
+  void BoxClicked(QCheckBox* box, bool ticked);
+  // Every box enabled where its section holds data and ticked where it is ticked.
+  void ShowSelection();
+
+  ReportSelection ticked_;
 };

@@ -11,6 +11,7 @@
 
 #include "model/plot/raster.h"
 #include "model/plot/sample_plot.h"
+#include "model/sample/preparation_steps.h"
 #include "model/sample/sample_preparation.h"
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
@@ -18,7 +19,9 @@
 
 // The sample preparation screen: weigh the solute (step 1), dissolve it to a stock solution
 // (step 2), dilute an aliquot (step 3) and inspect the spectra of the result (step 4). Steps 1 to
-// 3 fill on a 500 ms tick. Once saved, the preparation is only shown.
+// 3 fill on a 500 ms tick. Once saved, the preparation is only shown. The steps decide
+// (model/sample/preparation_steps.h); the form forwards its events to them and shows their
+// state. Construction in tfrmms.cpp, handlers and showing in tfrmms_actions.cpp.
 class TFRMMS : public ScreenForm {
   Q_OBJECT
 
@@ -27,14 +30,11 @@ class TFRMMS : public ScreenForm {
 
   void Refresh() override { RefreshSampleScreen(); }
 
+  // Showing (tfrmms_actions.cpp).
   // Edit mode at step 1 when no preparation is saved; otherwise the saved one, view-only.
   void RefreshSampleScreen();
   // Working state and every control back to their initial state; the timer off.
   void ResetSampleScreen();
-  void BeginWeighing();
-  void BeginStockSolution();
-  void BeginDilution();
-  void BeginSpectra();
   // Redraws the plot from the session and the cursor, and shows the readouts.
   void DrawSpectra();
 
@@ -92,6 +92,7 @@ class TFRMMS : public ScreenForm {
   QTimer* Timer1;
 
  public slots:
+  // Event handlers (tfrmms_actions.cpp).
   void Button1aClick();
   void Button1bClick();
   void Button1Click();
@@ -111,29 +112,34 @@ class TFRMMS : public ScreenForm {
   void PaintBox1Click(QPoint position);
   void PaintBox1Paint();
   void UpDown4Click();
-  void RadioButton1Change();
-  void RadioButton2Change();
-  void RadioButton3Change();
+  void RadioButton1Change() { ChooseRange(AbsorbanceRange::UpTo2, RadioButton1); }
+  void RadioButton2Change() { ChooseRange(AbsorbanceRange::UpToHalf, RadioButton2); }
+  void RadioButton3Change() { ChooseRange(AbsorbanceRange::UpToTenth, RadioButton3); }
 
  private:
+  // Construction (tfrmms.cpp).
   void CreateStepControls();
   void CreateSpectraControls();
   void CreateMenuButtons();
   void ConnectHandlers();
   void SetTabOrder();
 
-  void SwitchTimerOn();
-  // "Add", "Stop" and "OK" of a step, given its rate.
-  void SpeedUpFlow(float& rate);
-  void StopFlow(float& rate);
-  // Stops the flow; true if the quantity is enough, else the user is told the message.
-  bool AcceptQuantity(float quantity, float& rate, const QString& shortMessage);
-  void SelectWidestRange();
-  void PutCursorAt(int wavelength);
+  // Handlers and showing (tfrmms_actions.cpp).
+  // "Add", "Stop" and "OK" of a step; "OK" tells the student when there is too little.
+  void Add(TPrepStep step);
+  void Stop(TPrepStep step);
+  void Accept(TPrepStep step);
+  // The range of a button that became selected.
+  void ChooseRange(AbsorbanceRange range, const QRadioButton* button);
+
+  // Every control as the working state has it: enabled groups, lists, quantities, range,
+  // cursor, readouts, the timer; then the plot.
+  void ShowState();
+  void ShowQuantities();
+  void ShowRange();
+  void ShowReadouts();
   // Draws into the plot's raster and shows the readouts if they were set.
   void RenderSpectra();
-  void ShowReadouts();
-  AbsorbanceRange SelectedRange() const;
 
   TSamplePreparation prep_;
   Raster plot_{SpectraPlotWidth, SpectraPlotHeight};

@@ -1,8 +1,8 @@
-// The routines and event handlers of the sample preparation screen.
+// The event handlers of the sample preparation screen: each forwards to the preparation steps
+// and shows the state they leave.
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -13,10 +13,7 @@
 
 namespace {
 
-const QString NeedMoreSolute = QStringLiteral("You need more than 1.0 mg.");
-const QString NeedMoreSolvent = QStringLiteral("You need more than 1.0 ml.");
-
-void Enable(std::initializer_list<QWidget*> controls, bool enabled = true) {
+void Enable(std::initializer_list<QWidget*> controls, bool enabled) {
   for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
@@ -26,78 +23,73 @@ void Show(QLabel* label, const std::string& text) {
   label->adjustSize();
 }
 
+// Shows a list choice without taking it as the student's.
+void ShowChoice(QComboBox* list, int index) {
+  const QSignalBlocker quiet(list);
+  list->setCurrentIndex(index);
+}
+
 }  // namespace
 
 void TFRMMS::ResetSampleScreen() {
-  prep_ = TSamplePreparation{};
-  Enable({Button1, Button1a, Button1b, Button2, Button2a, Button2b, Button3, Button3a, Button3b,
-          ComboBox2a, ComboBox3a, ComboBox3b, UpDown4, RadioGroup4, ButtonM1, ButtonM2, ButtonM3,
-          ButtonM4},
-         false);
-  for (QComboBox* list : {ComboBox2a, ComboBox3a, ComboBox3b}) list->setCurrentIndex(0);
-  Show(Label1a, WeightText(0.0f));
-  Show(Label2b, VolumeText(0.0f));
-  Show(Label3c, VolumeText(0.0f));
-  ShowReadouts();
-  UpDown4->SetPosition(prep_.CursorWavelength);
-  SelectWidestRange();
-  Timer1->stop();
+  ResetPreparation(prep_);
+  ShowState();
 }
 
 void TFRMMS::RefreshSampleScreen() {
-  ResetSampleScreen();
-  if (!Session.SamplePrepared) {
-    Enable({Button1, Button1a, Button1b, ButtonM1, ButtonM2, ButtonM3});
-    Button1b->setFocus();
-    return;
-  }
-  Show(Label1a, WeightText(Session.SampleWeight));
-  ComboBox2a->setCurrentIndex(Session.StockFlaskIndex);
-  Show(Label2b, VolumeText(Session.StockVolume));
-  ComboBox3a->setCurrentIndex(Session.AliquotIndex);
-  ComboBox3b->setCurrentIndex(Session.DilutionFlaskIndex);
-  Show(Label3c, VolumeText(Session.DilutionVolume));
-  Enable({UpDown4, RadioGroup4, ButtonM3});
-  ButtonM3->setFocus();
-  DrawSpectra();
+  OpenPreparation(prep_, Session);
+  ShowState();
+  (prep_.Mode == TPrepMode::ViewOnly ? ButtonM3 : Button1b)->setFocus();
 }
 
-void TFRMMS::BeginWeighing() {
-  ResetSampleScreen();
-  Session.SampleConcentration = 0.0f;
-  Enable({Button1, Button1a, Button1b, ButtonM1, ButtonM2, ButtonM3});
-  DrawSpectra();
-}
+void TFRMMS::ShowState() {
+  const TPrepControls on = EnabledControls(prep_);
+  Enable({Button1, Button1a, Button1b}, on.Weighing);
+  Enable({Button2, Button2a, Button2b, ComboBox2a}, on.StockSolution);
+  Enable({Button3, Button3a, Button3b, ComboBox3a, ComboBox3b}, on.Dilution);
+  Enable({UpDown4, RadioGroup4}, on.Spectra);
+  ButtonM1->setEnabled(on.Restart);
+  ButtonM2->setEnabled(on.Repeat);
+  ButtonM3->setEnabled(on.Return);
+  ButtonM4->setEnabled(on.SaveAndReturn);
 
-void TFRMMS::BeginStockSolution() {
-  prep_.PrepStep = 2;
-  Enable({Button2, Button2a, Button2b, ComboBox2a});
-  ComboBox2a->setCurrentIndex(0);
-  prep_.CurrentStockVolume = 0.0f;
-  prep_.StockRate = 0.0f;
-  Show(Label2b, VolumeText(0.0f));
-}
-
-void TFRMMS::BeginDilution() {
-  prep_.PrepStep = 3;
-  Enable({Button3, Button3a, Button3b, ComboBox3a, ComboBox3b});
-  ComboBox3a->setCurrentIndex(0);
-  ComboBox3b->setCurrentIndex(0);
-  prep_.CurrentDilutionVolume = 0.0f;
-  prep_.DilutionRate = 0.0f;
-  Show(Label3c, VolumeText(0.0f));
-}
-
-void TFRMMS::BeginSpectra() {
-  prep_.PrepStep = 4;
-  Enable({RadioGroup4, UpDown4, ButtonM4});
-  SelectWidestRange();
-  PutCursorAt(FirstWavelength);
-  prep_.SolventReadout = 0.0f;
-  prep_.SoluteReadout = 0.0f;
-  prep_.FluorescenceReadout = 0.0f;
+  ShowChoice(ComboBox2a, prep_.StockFlaskIndex);
+  ShowChoice(ComboBox3a, prep_.AliquotIndex);
+  ShowChoice(ComboBox3b, prep_.DilutionFlaskIndex);
+  ShowQuantities();
+  ShowRange();
+  UpDown4->SetPosition(prep_.CursorWavelength);
   ShowReadouts();
+
+  // A running timer keeps its rhythm when "Add" is pressed again.
+  if (!prep_.Flowing)
+    Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
   DrawSpectra();
+}
+
+void TFRMMS::ShowQuantities() {
+  Show(Label1a, WeightText(prep_.CurrentWeight));
+  Show(Label2b, VolumeText(prep_.CurrentStockVolume));
+  Show(Label3c, VolumeText(prep_.CurrentDilutionVolume));
+}
+
+// Showing the range is not the student's choice: it draws nothing.
+void TFRMMS::ShowRange() {
+  QRadioButton* const shown = prep_.Range == AbsorbanceRange::UpToHalf    ? RadioButton2
+                              : prep_.Range == AbsorbanceRange::UpToTenth ? RadioButton3
+                                                                          : RadioButton1;
+  const QSignalBlocker quiet(shown);
+  shown->setChecked(true);
+}
+
+void TFRMMS::ShowReadouts() {
+  const SpectraReadoutTexts texts = ShownReadouts(prep_);
+  Show(Label4b, texts.Wavelength);
+  Show(Label4c, texts.Solvent);
+  Show(Label4d, texts.Solute);
+  Show(Label4e, texts.Fluorescence);
 }
 
 void TFRMMS::DrawSpectra() {
@@ -106,163 +98,97 @@ void TFRMMS::DrawSpectra() {
 }
 
 void TFRMMS::RenderSpectra() {
-  if (::DrawSpectra(plot_, Session, SelectedRange(), prep_)) ShowReadouts();
+  if (::DrawSpectra(plot_, Session, prep_.Range, prep_)) ShowReadouts();
 }
 
-void TFRMMS::ShowReadouts() {
-  const SpectraReadoutTexts texts = ReadoutTexts(prep_);
-  Show(Label4b, texts.Wavelength);
-  Show(Label4c, texts.Solvent);
-  Show(Label4d, texts.Solute);
-  Show(Label4e, texts.Fluorescence);
+void TFRMMS::Add(TPrepStep step) {
+  AddFlow(prep_, Session, step);
+  ShowState();
 }
 
-AbsorbanceRange TFRMMS::SelectedRange() const {
-  if (RadioButton2->isChecked()) return AbsorbanceRange::UpToHalf;
-  if (RadioButton3->isChecked()) return AbsorbanceRange::UpToTenth;
-  return AbsorbanceRange::UpTo2;
+void TFRMMS::Stop(TPrepStep step) {
+  StopFlow(prep_, Session, step);
+  ShowState();
 }
 
-// Selecting the range here is part of a reset, not the student's choice: it draws nothing.
-void TFRMMS::SelectWidestRange() {
-  const QSignalBlocker quiet(RadioButton1);
-  RadioButton1->setChecked(true);
-}
-
-void TFRMMS::PutCursorAt(int wavelength) {
-  prep_.CursorWavelength = wavelength;
-  UpDown4->SetPosition(wavelength);
-}
-
-// A running timer keeps its rhythm when "Add" is pressed again.
-void TFRMMS::SwitchTimerOn() {
-  if (!Timer1->isActive()) Timer1->start();
-}
-
-void TFRMMS::SpeedUpFlow(float& rate) {
-  SwitchTimerOn();
-  rate = SpedUpRate(rate);
-}
-
-void TFRMMS::StopFlow(float& rate) {
-  Timer1->stop();
-  rate = 0.0f;
-}
-
-bool TFRMMS::AcceptQuantity(float quantity, float& rate, const QString& shortMessage) {
-  StopFlow(rate);
-  if (IsEnough(quantity)) return true;
-  InfoDialog(shortMessage);
-  return false;
+void TFRMMS::Accept(TPrepStep step) {
+  const bool accepted = AcceptStep(prep_, Session, step);
+  ShowState();
+  if (!accepted) InfoDialog(QString::fromStdString(TooLittleMessage(step)));
 }
 
 void TFRMMS::Button1aClick() {
-  if (prep_.PrepStep != 1) BeginWeighing();
-  SpeedUpFlow(prep_.WeightRate);
+  Add(TPrepStep::Weighing);
 }
 
 void TFRMMS::Button1bClick() {
-  if (prep_.PrepStep != 1) BeginWeighing();
-  StopFlow(prep_.WeightRate);
+  Stop(TPrepStep::Weighing);
 }
 
 void TFRMMS::Button1Click() {
-  if (prep_.PrepStep != 1) BeginWeighing();
-  if (!AcceptQuantity(prep_.CurrentWeight, prep_.WeightRate, NeedMoreSolute)) return;
-  Enable({Button1, Button1a, Button1b}, false);
-  BeginStockSolution();
+  Accept(TPrepStep::Weighing);
 }
 
 void TFRMMS::Button2aClick() {
-  SpeedUpFlow(prep_.StockRate);
+  Add(TPrepStep::StockSolution);
 }
 
 void TFRMMS::Button2bClick() {
-  StopFlow(prep_.StockRate);
+  Stop(TPrepStep::StockSolution);
 }
 
 void TFRMMS::Button2Click() {
-  if (!AcceptQuantity(prep_.CurrentStockVolume, prep_.StockRate, NeedMoreSolvent)) return;
-  Enable({Button2, Button2a, Button2b, ComboBox2a}, false);
-  BeginDilution();
+  Accept(TPrepStep::StockSolution);
 }
 
 void TFRMMS::Button3aClick() {
-  SpeedUpFlow(prep_.DilutionRate);
+  Add(TPrepStep::Dilution);
 }
 
 void TFRMMS::Button3bClick() {
-  StopFlow(prep_.DilutionRate);
+  Stop(TPrepStep::Dilution);
 }
 
 void TFRMMS::Button3Click() {
-  if (!AcceptQuantity(prep_.CurrentDilutionVolume, prep_.DilutionRate, NeedMoreSolvent)) return;
-  Enable({Button3, Button3a, Button3b, ComboBox3a, ComboBox3b}, false);
-  StorePreparation(Session, prep_, ComboBox2a->currentIndex(), ComboBox3a->currentIndex(),
-                   ComboBox3b->currentIndex());
-  BeginSpectra();
+  Accept(TPrepStep::Dilution);
 }
 
 void TFRMMS::ButtonM1Click() {
-  BeginWeighing();
+  BeginWeighing(prep_, Session);
+  ShowState();
 }
 
-// The step starts afresh; a running timer keeps running, but with the rate at 0 it adds nothing
-// until "Add" is pressed.
 void TFRMMS::ButtonM2Click() {
-  switch (prep_.PrepStep) {
-    case 1:
-      BeginWeighing();
-      break;
-    case 2:
-      BeginStockSolution();
-      break;
-    case 3:
-      BeginDilution();
-      break;
-    default:
-      BeginSpectra();
-      break;
-  }
+  RepeatStep(prep_, Session);
+  ShowState();
 }
 
 void TFRMMS::ButtonM3Click() {
-  if (!Session.SamplePrepared) Session.SampleConcentration = 0.0f;  // not saved: discarded
-  PutCursorAt(FirstWavelength);
+  ReturnFromPreparation(prep_, Session);
+  ShowState();
   ShowScreen(SessionControlScreen);
 }
 
 // SaveSession tells the user itself when the file could not be written; the preparation stays
 // stored in memory and the screen returns all the same.
 void TFRMMS::ButtonM4Click() {
-  Session.SamplePrepared = true;
+  SaveAndReturn(prep_, Session);
   SaveSession();
-  PutCursorAt(FirstWavelength);
+  ShowState();
   ShowScreen(SessionControlScreen);
 }
 
+// The timer is off while a tick works, so ticks never overlap.
 void TFRMMS::Timer1Timer() {
   Timer1->stop();
-  AddTick(prep_, ComboBox2a->currentIndex(), ComboBox3b->currentIndex());
-  switch (prep_.PrepStep) {
-    case 1:
-      Show(Label1a, WeightText(prep_.CurrentWeight));
-      break;
-    case 2:
-      Show(Label2b, VolumeText(prep_.CurrentStockVolume));
-      break;
-    case 3:
-      Show(Label3c, VolumeText(prep_.CurrentDilutionVolume));
-      break;
-    default:
-      break;
-  }
+  AddTick(prep_);
+  ShowQuantities();
   Timer1->start();
 }
 
 void TFRMMS::PaintBox1Click(QPoint position) {
-  PutCursorAt(std::clamp(FirstWavelength + position.x(), FirstWavelength, LastWavelength));
-  DrawSpectra();
+  ChooseWavelengthAt(prep_, position.x());
+  ShowState();
 }
 
 void TFRMMS::PaintBox1Paint() {
@@ -271,17 +197,11 @@ void TFRMMS::PaintBox1Paint() {
 
 void TFRMMS::UpDown4Click() {
   prep_.CursorWavelength = UpDown4->Position();
-  DrawSpectra();
+  ShowState();
 }
 
-void TFRMMS::RadioButton1Change() {
-  if (RadioButton1->isChecked()) DrawSpectra();
-}
-
-void TFRMMS::RadioButton2Change() {
-  if (RadioButton2->isChecked()) DrawSpectra();
-}
-
-void TFRMMS::RadioButton3Change() {
-  if (RadioButton3->isChecked()) DrawSpectra();
+void TFRMMS::ChooseRange(AbsorbanceRange range, const QRadioButton* button) {
+  if (!button->isChecked()) return;
+  prep_.Range = range;
+  ShowState();
 }

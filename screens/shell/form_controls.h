@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <algorithm>
+#include <span>
 
 // Small builders for the controls of the fixed-pixel forms.
 
@@ -50,4 +52,50 @@ inline QFrame* NewBevel(QRect place, QWidget* parent) {
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(place);
   return bevel;
+}
+
+// The same builders without a place, for forms placed from a layout table (PlaceControls).
+inline QLabel* NewLabel(const char* name, const QString& text, QWidget* parent) {
+  return NewLabel(name, text, 0, 0, parent);
+}
+
+inline QLabel* NewHeading(const char* name, const QString& text, QWidget* parent) {
+  return NewHeading(name, text, 0, 0, parent);
+}
+
+inline QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent) {
+  return NewButton(name, caption, QRect(), parent);
+}
+
+// One control's place in a form's layout table: pixels from its parent's top left corner. A
+// width or height of 0 leaves that side to the control's text; a label is never smaller than
+// its text.
+struct ControlPlace {
+  const char* Name;
+  int Left;
+  int Top;
+  int Width = 0;
+  int Height = 0;
+};
+
+inline void PlaceControl(QWidget* control, const ControlPlace& place) {
+  control->adjustSize();  // the size its text needs
+  const QSize own = control->size();
+  const bool fitsItsText = qobject_cast<QLabel*>(control) != nullptr;
+  const auto side = [fitsItsText](int table, int text) {
+    if (table == 0) return text;
+    return fitsItsText ? std::max(table, text) : table;
+  };
+  control->setGeometry(place.Left, place.Top, side(place.Width, own.width()),
+                       side(place.Height, own.height()));
+}
+
+// Places every control of the table, found among the form's children by its name.
+inline void PlaceControls(QWidget* form, std::span<const ControlPlace> table) {
+  for (const ControlPlace& place : table)
+    PlaceControl(form->findChild<QWidget*>(QString::fromLatin1(place.Name)), place);
+}
+
+inline QFrame* NewBevel(const char* name, QWidget* parent) {
+  return Named(NewBevel(QRect(), parent), QString::fromLatin1(name));
 }

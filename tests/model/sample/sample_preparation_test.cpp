@@ -38,7 +38,7 @@ TEST(SamplePreparation, EachTickAddsOneToOneAndAHalfTimesTheRateOfTheCurrentStep
   prep.StockRate = 0.8f;  // other steps' rates do not count
   for (int tick = 0; tick < 200; ++tick) {
     const float before = prep.CurrentWeight;
-    AddTick(prep, 4, 4);
+    AddTick(prep);
     EXPECT_GE(prep.CurrentWeight - before, 0.4f * 0.9999f);
     EXPECT_LE(prep.CurrentWeight - before, 0.6f * 1.0001f);
   }
@@ -49,8 +49,8 @@ TEST(SamplePreparation, EachTickAddsOneToOneAndAHalfTimesTheRateOfTheCurrentStep
 TEST(SamplePreparation, EveryTickDrawsOneRandomNumberEvenWhenNothingFlows) {
   SeedRandom(11);
   TSamplePreparation spectra;
-  spectra.PrepStep = 4;
-  AddTick(spectra, 0, 0);
+  spectra.PrepStep = TPrepStep::Spectra;
+  AddTick(spectra);
   const double next = RandomUniform();
   SeedRandom(11);
   RandomUniform();
@@ -62,7 +62,7 @@ TEST(SamplePreparation, TheBalanceStopsAt1000Mg) {
   TSamplePreparation prep;
   prep.CurrentWeight = 999.9f;
   prep.WeightRate = 0.8f;
-  AddTick(prep, 0, 0);
+  AddTick(prep);
   EXPECT_EQ(prep.CurrentWeight, 1000.0f);
   EXPECT_EQ(WeightText(prep.CurrentWeight), "Weight = 1000.0");
 }
@@ -70,18 +70,22 @@ TEST(SamplePreparation, TheBalanceStopsAt1000Mg) {
 TEST(SamplePreparation, TheFlaskNowSelectedLimitsTheVolumeOnEveryTick) {
   SeedRandom(5);
   TSamplePreparation prep;
-  prep.PrepStep = 2;
+  prep.PrepStep = TPrepStep::StockSolution;
   prep.StockRate = 0.1f;
   prep.CurrentStockVolume = 50.0f;  // filling the 100 ml flask
-  AddTick(prep, 4, 0);
+  prep.StockFlaskIndex = 4;
+  AddTick(prep);
   EXPECT_GT(prep.CurrentStockVolume, 50.0f);
-  AddTick(prep, 0, 0);  // switched to the 5 ml flask
+  prep.StockFlaskIndex = 0;  // switched to the 5 ml flask
+  AddTick(prep);
   EXPECT_EQ(VolumeText(prep.CurrentStockVolume), "Volume = 6.0");
 
-  prep.PrepStep = 3;
+  prep.PrepStep = TPrepStep::Dilution;
   prep.DilutionRate = 12.8f;
   prep.CurrentDilutionVolume = 5.9f;
-  AddTick(prep, 4, 1);  // the dilution flask's limit, not the stock flask's
+  prep.StockFlaskIndex = 4;
+  prep.DilutionFlaskIndex = 1;
+  AddTick(prep);  // the dilution flask's limit, not the stock flask's
   EXPECT_EQ(prep.CurrentDilutionVolume, 12.0f);
 }
 
@@ -117,7 +121,10 @@ TEST(SamplePreparation, StoresThePreparationAndItsConcentration) {
     prep.CurrentWeight = 10.0f;
     prep.CurrentStockVolume = 10.0f;
     prep.CurrentDilutionVolume = 10.0f;
-    StorePreparation(*session, prep, 1, c.aliquotIndex, 2);
+    prep.StockFlaskIndex = 1;
+    prep.AliquotIndex = c.aliquotIndex;
+    prep.DilutionFlaskIndex = 2;
+    StorePreparation(*session, prep);
     EXPECT_FLOAT_EQ(session->SampleConcentration, static_cast<float>(c.expected));
     EXPECT_EQ(session->SampleWeight, 10.0f);
     EXPECT_EQ(session->StockFlaskIndex, 1);
@@ -136,7 +143,10 @@ TEST(SamplePreparation, ConcentrationFollowsTheFilledVolumesNotTheFlaskSizes) {
   prep.CurrentWeight = 10.0f;
   prep.CurrentStockVolume = 5.0f;      // half of the 10 ml flask
   prep.CurrentDilutionVolume = 12.0f;  // the 10 ml flask overfilled
-  StorePreparation(*session, prep, 1, 3, 1);
+  prep.StockFlaskIndex = 1;
+  prep.AliquotIndex = 3;
+  prep.DilutionFlaskIndex = 1;
+  StorePreparation(*session, prep);
   EXPECT_FLOAT_EQ(session->SampleConcentration,
                   static_cast<float>(1e-4 * 10 * 1000 / (5 * 300 * 12.0) * 2 / 100));
 }

@@ -7,11 +7,14 @@
 #include "app/program.h"
 #include "model/report/session_report.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
+#include "screens/QLX_K07_Export/tfrmex_layout.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
+#include "support/layout_checks.h"
+#include "support/report_sections.h"
 #include "support/screen_bench.h"
 
 namespace {
@@ -20,30 +23,6 @@ const QString ExportFailed = QStringLiteral("Export failed.");
 
 void Click(QWidget* control) {
   QTest::mouseClick(control, Qt::LeftButton);
-}
-
-// Session ABC with data in every section: sample, and prompt, decay and analysis of all ten
-// measurements, negative values included.
-void FillEverySection() {
-  Session.SamplePrepared = true;
-  for (int wavelength = FirstWavelength; wavelength <= LastWavelength; ++wavelength) {
-    Session.SolventAbsorption[wavelength] = 0.001f * static_cast<float>(wavelength);
-    Session.SoluteAbsorption[wavelength] = -1.5f * static_cast<float>(wavelength);
-    Session.FluorescenceSpectrum[wavelength] = 1.0f / static_cast<float>(wavelength);
-  }
-  for (int m = 1; m <= MeasurementCount; ++m) {
-    Session.PromptRecorded[m] = true;
-    Session.DecayRecorded[m] = true;
-    Session.AnalysisSaved[m] = true;
-    Session.AnaDecayLow[m] = 100 * m;
-    Session.AnaDecayHigh[m] = 100 * m + 250;
-    for (int channel = 1; channel <= ChannelCount; ++channel) {
-      Session.PromptCounts[m][channel] = channel * m;
-      Session.DecayCounts[m][channel] = channel - m * 7;
-      Session.AnaFittedCurve[m][channel] = static_cast<float>(channel) / 3.0f;
-      Session.AnaResiduals[m][channel] = static_cast<float>(m - 5) / 7.0f;
-    }
-  }
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -98,43 +77,29 @@ class ExportTest : public QObject {
     Open();
     QCOMPARE(ex->windowTitle(), QStringLiteral("Qelti - Vostrelin Experiment - Export"));
     QCOMPARE(ex->size(), QSize(620, 600));
-    QCOMPARE(ex->Label1->pos(), QPoint(88, 8));
-    QVERIFY(ex->Label1->width() >= ex->Label1->sizeHint().width());  // nothing cut off
+    CheckLayout(*ex, ExportLayout);
     QCOMPARE(ex->Label1->text(),
              QStringLiteral("The export button allows information about the various measurement "
                             "sections\n to be output to a text file. Check the boxes to select "
                             "sections then press <Export>."));
-    QCOMPARE(ex->Bevel1->geometry(), QRect(16, 48, 587, 464));
     const struct {
-      QPushButton* button;
-      QRect place;
-      const char* caption;
-    } buttons[] = {{ex->ButtonA, {248, 70, 52, 20}, "Select all"},
-                   {ex->ButtonC, {432, 70, 52, 20}, "Clear all"},
-                   {ex->Button1, {16, 536, 75, 25}, "Export"},
-                   {ex->Button2, {528, 536, 75, 25}, "Return"}};
-    for (const auto& b : buttons) {
-      QCOMPARE(b.button->geometry(), b.place);
-      QCOMPARE(b.button->text(), QString::fromLatin1(b.caption));
-    }
-    QCOMPARE(ex->CheckBoxS->pos(), QPoint(76, 70));
-    QCOMPARE(ex->CheckBoxS->text(), QStringLiteral("Sample preparation"));
-
-    const struct {
-      QCheckBox* box;
+      QAbstractButton* button;
       const char* name;
-      QPoint place;
       const char* caption;
-    } boxes[] = {{ex->CheckBox01P, "CheckBox01P", {76, 110}, "Prompt 1"},
-                 {ex->CheckBox01D, "CheckBox01D", {248, 110}, "Decay 1"},
-                 {ex->CheckBox01A, "CheckBox01A", {432, 110}, "Analysis 1"},
-                 {ex->CheckBox05D, "CheckBox05D", {248, 270}, "Decay 5"},
-                 {ex->CheckBox10P, "CheckBox10P", {76, 470}, "Prompt 10"},
-                 {ex->CheckBox10A, "CheckBox10A", {432, 470}, "Analysis 10"}};
-    for (const auto& b : boxes) {
-      QCOMPARE(ex->findChild<QCheckBox*>(QString::fromLatin1(b.name)), b.box);
-      QCOMPARE(b.box->pos(), b.place);
-      QCOMPARE(b.box->text(), QString::fromLatin1(b.caption));
+    } buttons[] = {{ex->ButtonA, "ButtonA", "Select all"},
+                   {ex->ButtonC, "ButtonC", "Clear all"},
+                   {ex->Button1, "Button1", "Export"},
+                   {ex->Button2, "Button2", "Return"},
+                   {ex->CheckBoxS, "CheckBoxS", "Sample preparation"},
+                   {ex->CheckBox01P, "CheckBox01P", "Prompt 1"},
+                   {ex->CheckBox01D, "CheckBox01D", "Decay 1"},
+                   {ex->CheckBox01A, "CheckBox01A", "Analysis 1"},
+                   {ex->CheckBox05D, "CheckBox05D", "Decay 5"},
+                   {ex->CheckBox10P, "CheckBox10P", "Prompt 10"},
+                   {ex->CheckBox10A, "CheckBox10A", "Analysis 10"}};
+    for (const auto& b : buttons) {
+      QCOMPARE(ex->findChild<QAbstractButton*>(QString::fromLatin1(b.name)), b.button);
+      QCOMPARE(b.button->text(), QString::fromLatin1(b.caption));
     }
     QCOMPARE(ex->findChildren<QCheckBox*>().size(), 31);
     QCOMPARE(ex->PromptBoxes[7], ex->CheckBox07P);
@@ -185,7 +150,7 @@ class ExportTest : public QObject {
   }
 
   void cancellingTheDialogWritesNothing() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     Click(ex->Button1);
@@ -199,7 +164,7 @@ class ExportTest : public QObject {
   }
 
   void aTargetThatCannotBeWrittenSaysExportFailedAndLeavesNoFile() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     bench->recorder.saveFileAnswer = Scratch("missing/export.txt");
@@ -211,7 +176,7 @@ class ExportTest : public QObject {
   }
 
   void exportWritesTheTickedSectionsAsTheReportWriterDoes() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     Click(ex->CheckBox04D);  // one section left out
@@ -238,7 +203,7 @@ class ExportTest : public QObject {
   }
 
   void eachShowingStartsUnticked() {
-    FillEverySection();
+    FillEveryReportSection(Session);
     Open();
     Click(ex->ButtonA);
     QCOMPARE(TickedBoxes().size(), 31);

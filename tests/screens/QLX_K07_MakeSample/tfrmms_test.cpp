@@ -5,8 +5,10 @@
 #include "app/program.h"
 #include "catalogue/fluorophore_catalogue.h"
 #include "model/common/random.h"
+#include "model/creation/session_creation.h"
 #include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/QLX_K07_MakeSample/tfrmms_layout.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
@@ -14,6 +16,7 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
+#include "support/layout_checks.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -30,13 +33,7 @@ QString Shown(const char* caption, float value, int decimals) {
 // Session ABC as created with system 1, its spectra copied from the catalogue.
 void CreateSession() {
   FillCreatedSession("ABC");
-  const int fluorophore = SystemFluorophore(1);
-  const int solvent = SystemSolvent(1);
-  for (int wavelength = FirstWavelength; wavelength <= LastWavelength; ++wavelength) {
-    Session.SolventAbsorption[wavelength] = SolventSpectrum(solvent, wavelength);
-    Session.SoluteAbsorption[wavelength] = FluorophoreAbsorption(fluorophore, wavelength);
-    Session.FluorescenceSpectrum[wavelength] = FluorophoreEmission(fluorophore, wavelength);
-  }
+  CopySystemSpectra(Session, 1);
 }
 
 QStringList EnabledControls(const TFRMMS& ms) {
@@ -109,7 +106,7 @@ class SamplePreparationTest : public QObject {
     Weigh();
     MakeStockSolution();
     Fill(ms->Button3a, ms->Button3);
-    QCOMPARE(ms->Preparation().PrepStep, 4);
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Spectra);
   }
 
  private slots:
@@ -128,52 +125,39 @@ class SamplePreparationTest : public QObject {
   void cleanup() { bench.reset(); }
 
   void controlsStandAtTheirPlacesWithTheirCaptions() {
-    const struct {
-      QWidget* control;
-      QRect place;
-    } buttons[] = {{ms->Button1a, {16, 72, 75, 25}},    {ms->Button1b, {104, 72, 75, 25}},
-                   {ms->Button1, {16, 171, 163, 25}},   {ms->Button2a, {231, 72, 75, 25}},
-                   {ms->Button2b, {321, 72, 75, 25}},   {ms->Button2, {231, 171, 163, 25}},
-                   {ms->Button3a, {440, 111, 75, 25}},  {ms->Button3b, {528, 111, 75, 25}},
-                   {ms->Button3, {440, 171, 163, 25}},  {ms->ButtonM1, {488, 225, 107, 25}},
-                   {ms->ButtonM2, {488, 257, 107, 25}}, {ms->ButtonM3, {488, 289, 107, 25}},
-                   {ms->ButtonM4, {488, 320, 107, 25}}, {ms->RadioGroup4, {360, 225, 90, 129}},
-                   {ms->UpDown4, {16, 323, 123, 22}},   {ms->PaintBox1, {8, 371, 603, 202}}};
-    for (const auto& b : buttons) QCOMPARE(b.control->geometry(), b.place);
-    QCOMPARE(ms->ComboBox2a->geometry().topLeft(), QPoint(296, 40));
-    QCOMPARE(ms->ComboBox3a->geometry().topLeft(), QPoint(503, 40));
-    QCOMPARE(ms->ComboBox3b->geometry().topLeft(), QPoint(503, 76));
-
+    CheckLayout(*ms, SampleLayout);
     const struct {
       QLabel* label;
-      QPoint place;
       const char* text;
-    } labels[] = {{ms->Label1, {16, 16}, "Step 1 - Weigh the solute (mg)"},
-                  {ms->Label1a, {64, 149}, "Weight = 0.0"},
-                  {ms->Label2, {231, 16}, "Step 2 - Prepare stock solution"},
-                  {ms->Label2a, {232, 47}, "Flask size"},
-                  {ms->Label2b, {265, 149}, "Volume = 0.0"},
-                  {ms->Label3, {440, 16}, "Step 3 - Dilution"},
-                  {ms->Label3a, {440, 47}, "Volume"},
-                  {ms->Label3b, {440, 83}, "Flask"},
-                  {ms->Label3c, {480, 149}, "Volume = 0.0"},
-                  {ms->Label4, {17, 225}, "Step 4 - Measure absorption and fluorescence spectra"},
-                  {ms->Label4b, {16, 297}, "Wavelength (nm) : 200"},
-                  {ms->Label4c, {168, 297}, "Solvent absorption : 0.00"},
-                  {ms->Label4d, {168, 314}, "Solute absorption : 0.00"},
-                  {ms->Label4e, {168, 331}, "Fluorescence : 0.00"}};
-    for (const auto& l : labels) {
-      QCOMPARE(l.label->pos(), l.place);
-      QCOMPARE(l.label->text(), QString::fromLatin1(l.text));
-      QVERIFY(l.label->width() >= l.label->sizeHint().width());  // nothing cut off
-    }
-    QCOMPARE(ms->Label4a->pos(), QPoint(16, 249));
-    QVERIFY(ms->Label4a->width() >= 256 && ms->Label4a->width() >= ms->Label4a->sizeHint().width());
-    QVERIFY(ms->Label4a->height() >= ms->Label4a->sizeHint().height());
+    } labels[] = {{ms->Label1, "Step 1 - Weigh the solute (mg)"},
+                  {ms->Label1a, "Weight = 0.0"},
+                  {ms->Label2, "Step 2 - Prepare stock solution"},
+                  {ms->Label2a, "Flask size"},
+                  {ms->Label2b, "Volume = 0.0"},
+                  {ms->Label3, "Step 3 - Dilution"},
+                  {ms->Label3a, "Volume"},
+                  {ms->Label3b, "Flask"},
+                  {ms->Label3c, "Volume = 0.0"},
+                  {ms->Label4, "Step 4 - Measure absorption and fluorescence spectra"},
+                  {ms->Label4b, "Wavelength (nm) : 200"},
+                  {ms->Label4c, "Solvent absorption : 0.00"},
+                  {ms->Label4d, "Solute absorption : 0.00"},
+                  {ms->Label4e, "Fluorescence : 0.00"}};
+    for (const auto& l : labels) QCOMPARE(l.label->text(), QString::fromLatin1(l.text));
     QCOMPARE(ms->Label4a->text(),
              QStringLiteral("Solvent absorption (green). Solute absorption (blue).\n"
                             "Fluorescence (red) - full scale for quantum yield of 1.\n"
                             "Click spectra or use arrows to choose wavelength."));
+    const struct {
+      QPushButton* button;
+      const char* caption;
+    } buttons[] = {
+        {ms->Button1a, "Add solute"},     {ms->Button1b, "Stop"},   {ms->Button1, "OK"},
+        {ms->Button2a, "Add solvent"},    {ms->Button2b, "Stop"},   {ms->Button2, "OK"},
+        {ms->Button3a, "Add solvent"},    {ms->Button3b, "Stop"},   {ms->Button3, "OK"},
+        {ms->ButtonM1, "Restart"},        {ms->ButtonM2, "Repeat"}, {ms->ButtonM3, "Return"},
+        {ms->ButtonM4, "Save and Return"}};
+    for (const auto& b : buttons) QCOMPARE(b.button->text(), QString::fromLatin1(b.caption));
 
     const QStringList flasks{"5 ml", "10 ml", "25 ml", "50 ml", "100 ml"};
     const QStringList aliquots{QStringLiteral("25 \u00B5l"),  QStringLiteral("50 \u00B5l"),
@@ -258,11 +242,11 @@ class SamplePreparationTest : public QObject {
     Weigh();
     Click(ms->Button2);  // nothing filled
     QCOMPARE(bench->recorder.infos, QStringList{NeedMoreSolvent});
-    QCOMPARE(ms->Preparation().PrepStep, 2);
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::StockSolution);
     MakeStockSolution();
     Click(ms->Button3);
     QCOMPARE(bench->recorder.infos, (QStringList{NeedMoreSolvent, NeedMoreSolvent}));
-    QCOMPARE(ms->Preparation().PrepStep, 3);
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Dilution);
     QCOMPARE(Session.SampleConcentration, 0.0f);
   }
 
@@ -270,8 +254,9 @@ class SamplePreparationTest : public QObject {
     ClickTimes(ms->Button1a, 12);  // 204.8 mg per tick
     Tick(8);
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 1000.0"));
-    Click(ms->Button1);  // more than enough
-    QCOMPARE(ms->Preparation().PrepStep, 2);
+    CheckLayout(*ms, SampleLayout);  // the longest total still fits its place
+    Click(ms->Button1);              // more than enough
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::StockSolution);
   }
 
   void choosingASmallerFlaskCutsTheVolumeBackOnTheNextTick() {
@@ -324,14 +309,14 @@ class SamplePreparationTest : public QObject {
     QVERIFY(ms->Timer1->isActive());
     Tick(3);  // the rate is 0 now
     QCOMPARE(ms->Label3c->text(), QStringLiteral("Volume = 0.0"));
-    QCOMPARE(ms->Preparation().PrepStep, 3);
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Dilution);
   }
 
   void restartGoesBackToStep1AndDropsTheConcentration() {
     PrepareSolution();
     Click(ms->ButtonM1);
     QCOMPARE(Session.SampleConcentration, 0.0f);
-    QCOMPARE(ms->Preparation().PrepStep, 1);
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Weighing);
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 0.0"));
     QCOMPARE(EnabledControls(*ms), (QStringList{"Button1a", "Button1b", "Button1", "PaintBox1",
                                                 "ButtonM1", "ButtonM2", "ButtonM3"}));
@@ -348,7 +333,7 @@ class SamplePreparationTest : public QObject {
     QCOMPARE(ReadSavedSession("ABC")->SampleConcentration, 0.0f);  // nothing written
 
     Open();
-    QCOMPARE(ms->Preparation().PrepStep, 1);
+    QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Weighing);
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 0.0"));
     QCOMPARE(ms->Label2b->text(), QStringLiteral("Volume = 0.0"));
     QCOMPARE(ms->UpDown4->Position(), 200);

@@ -1,0 +1,185 @@
+#include "model/sample/preparation_steps.h"
+
+#include <algorithm>
+
+#include "session/session_record.h"
+
+namespace {
+
+// The nominal flow of a step's "Add" and "Stop", per tick.
+float& StepRate(TSamplePreparation& prep, TPrepStep step) {
+  switch (step) {
+    case TPrepStep::StockSolution:
+      return prep.StockRate;
+    case TPrepStep::Dilution:
+      return prep.DilutionRate;
+    case TPrepStep::Weighing:
+    case TPrepStep::Spectra:
+      break;
+  }
+  return prep.WeightRate;
+}
+
+// What the step has filled: mg on the balance or ml in a flask.
+float StepQuantity(const TSamplePreparation& prep, TPrepStep step) {
+  switch (step) {
+    case TPrepStep::StockSolution:
+      return prep.CurrentStockVolume;
+    case TPrepStep::Dilution:
+      return prep.CurrentDilutionVolume;
+    case TPrepStep::Weighing:
+    case TPrepStep::Spectra:
+      break;
+  }
+  return prep.CurrentWeight;
+}
+
+void EnterWeighingIfElsewhere(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
+  if (step == TPrepStep::Weighing && prep.PrepStep != TPrepStep::Weighing)
+    BeginWeighing(prep, record);
+}
+
+}  // namespace
+
+TPrepControls EnabledControls(const TSamplePreparation& prep) {
+  TPrepControls on;
+  switch (prep.Mode) {
+    case TPrepMode::Idle:
+      break;
+    case TPrepMode::ViewOnly:
+      on.Spectra = true;
+      on.Return = true;
+      break;
+    case TPrepMode::Editing:
+      on.Weighing = prep.PrepStep == TPrepStep::Weighing;
+      on.StockSolution = prep.PrepStep == TPrepStep::StockSolution;
+      on.Dilution = prep.PrepStep == TPrepStep::Dilution;
+      on.Spectra = on.SaveAndReturn = prep.PrepStep == TPrepStep::Spectra;
+      on.Restart = on.Repeat = on.Return = true;
+      break;
+  }
+  return on;
+}
+
+void ResetPreparation(TSamplePreparation& prep) {
+  prep = TSamplePreparation{};
+}
+
+void OpenPreparation(TSamplePreparation& prep, const TSessionRecord& record) {
+  ResetPreparation(prep);
+  if (!record.SamplePrepared) {
+    prep.Mode = TPrepMode::Editing;
+    return;
+  }
+  prep.Mode = TPrepMode::ViewOnly;
+  prep.PrepStep = TPrepStep::Spectra;
+  prep.CurrentWeight = record.SampleWeight;
+  prep.StockFlaskIndex = record.StockFlaskIndex;
+  prep.CurrentStockVolume = record.StockVolume;
+  prep.AliquotIndex = record.AliquotIndex;
+  prep.DilutionFlaskIndex = record.DilutionFlaskIndex;
+  prep.CurrentDilutionVolume = record.DilutionVolume;
+}
+
+void BeginWeighing(TSamplePreparation& prep, TSessionRecord& record) {
+  ResetPreparation(prep);
+  prep.Mode = TPrepMode::Editing;
+  record.SampleConcentration = 0.0f;
+}
+
+void BeginStockSolution(TSamplePreparation& prep) {
+  prep.PrepStep = TPrepStep::StockSolution;
+  prep.StockFlaskIndex = 0;
+  prep.CurrentStockVolume = 0.0f;
+  prep.StockRate = 0.0f;
+}
+
+void BeginDilution(TSamplePreparation& prep) {
+  prep.PrepStep = TPrepStep::Dilution;
+  prep.AliquotIndex = 0;
+  prep.DilutionFlaskIndex = 0;
+  prep.CurrentDilutionVolume = 0.0f;
+  prep.DilutionRate = 0.0f;
+}
+
+void BeginSpectra(TSamplePreparation& prep) {
+  prep.PrepStep = TPrepStep::Spectra;
+  prep.Range = AbsorbanceRange::UpTo2;
+  prep.CursorWavelength = FirstWavelength;
+  prep.SolventReadout = 0.0f;
+  prep.SoluteReadout = 0.0f;
+  prep.FluorescenceReadout = 0.0f;
+}
+
+void RepeatStep(TSamplePreparation& prep, TSessionRecord& record) {
+  switch (prep.PrepStep) {
+    case TPrepStep::Weighing:
+      BeginWeighing(prep, record);
+      break;
+    case TPrepStep::StockSolution:
+      BeginStockSolution(prep);
+      break;
+    case TPrepStep::Dilution:
+      BeginDilution(prep);
+      break;
+    case TPrepStep::Spectra:
+      BeginSpectra(prep);
+      break;
+  }
+}
+
+void AddFlow(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
+  EnterWeighingIfElsewhere(prep, record, step);
+  prep.Flowing = true;
+  float& rate = StepRate(prep, step);
+  rate = SpedUpRate(rate);
+}
+
+void StopFlow(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
+  EnterWeighingIfElsewhere(prep, record, step);
+  prep.Flowing = false;
+  StepRate(prep, step) = 0.0f;
+}
+
+bool AcceptStep(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
+  StopFlow(prep, record, step);
+  if (!IsEnough(StepQuantity(prep, step))) return false;
+  switch (step) {
+    case TPrepStep::Weighing:
+      BeginStockSolution(prep);
+      break;
+    case TPrepStep::StockSolution:
+      BeginDilution(prep);
+      break;
+    case TPrepStep::Dilution:
+      StorePreparation(record, prep);
+      BeginSpectra(prep);
+      break;
+    case TPrepStep::Spectra:
+      break;
+  }
+  return true;
+}
+
+std::string TooLittleMessage(TPrepStep step) {
+  return step == TPrepStep::Weighing ? "You need more than 1.0 mg." : "You need more than 1.0 ml.";
+}
+
+void ReturnFromPreparation(TSamplePreparation& prep, TSessionRecord& record) {
+  if (!record.SamplePrepared) record.SampleConcentration = 0.0f;
+  prep.CursorWavelength = FirstWavelength;
+}
+
+void SaveAndReturn(TSamplePreparation& prep, TSessionRecord& record) {
+  record.SamplePrepared = true;
+  prep.CursorWavelength = FirstWavelength;
+}
+
+void ChooseWavelengthAt(TSamplePreparation& prep, int x) {
+  prep.CursorWavelength = std::clamp(FirstWavelength + x, FirstWavelength, LastWavelength);
+}
+
+SpectraReadoutTexts ShownReadouts(const TSamplePreparation& prep) {
+  const bool atTheSpectra = prep.Mode != TPrepMode::Idle && prep.PrepStep == TPrepStep::Spectra;
+  return ReadoutTexts(atTheSpectra ? prep : TSamplePreparation{});
+}

@@ -19,3 +19,13 @@ void FillCreatedSession(const std::string& reference, const std::string& passwor
   Session.ActivationEnergy = 6.21f;
   ResetSession();
 }
+
+std::unique_ptr<TSessionRecord> CreatedRecord(const std::string& reference,
+                                              const std::string& password) {
+  // The reset works on Session only: the record is filled there and Session given back.
+  const auto kept = std::make_unique<TSessionRecord>(Session);
+  FillCreatedSession(reference, password);
+  auto record = std::make_unique<TSessionRecord>(Session);
+  Session = *kept;
+  return record;
+}

@@ -15,7 +15,8 @@ std::unique_ptr<TSessionRecord> ZeroRecord() {
 }
 
 // A loader over one session file, if any: the file's name and the reference stored in it.
-SessionLoader OneFile(std::optional<std::string> fileReference, std::string storedReference) {
+SessionLoader OneFile(const std::optional<std::string>& fileReference,
+                      const std::string& storedReference) {
   return [fileReference, storedReference](TSessionRecord& record, std::string_view reference) {
     if (fileReference && *fileReference == reference) {
       record.SessionReference.Assign(storedReference);

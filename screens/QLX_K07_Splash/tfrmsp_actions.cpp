@@ -15,12 +15,11 @@ void TFRMSP::FormCreate() {
 
 void TFRMSP::Timer1Timer() {
   Timer1->stop();
-  if (counter_ <= LastTick) {
-    ++counter_;
-    ProgressBar1->setValue(2 * counter_);
-  }
-  if (counter_ == ModeTick) SupervisorMode = firstArgument_ == SupervisorSwitch;
-  if (counter_ == LastTick)
+  const StartupStep step = NextStartupStep(counter_);
+  counter_ = step.Ticks;
+  ProgressBar1->setValue(step.ProgressPercent);  // the bar ignores values past 100
+  if (step.DecideMode) SupervisorMode = IsSupervisorSwitch(firstArgument_.toStdString());
+  if (step.ShowFirstScreen)
     ShowScreen(SupervisorMode ? SessionCreationScreen : SessionControlScreen);
-  if (counter_ < LastTick) Timer1->start();
+  if (step.RunOn) Timer1->start();
 }

@@ -6,26 +6,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
 #include <utility>
 #include <vector>
 
+#include "model/control/session_offers.h"
 #include "screens/shell/screen_form.h"
 
 // The session control screen: the student's hub. The student logs in with a session reference
 // and a password; the screen then shows what has been done (ticked boxes) and offers, for each
-// step, either "Go" (still to be done) or "View" (saved), never both.
+// step, either "Go" (still to be done) or "View" (saved), never both. What it offers is decided
+// by the core (OffersFor); the screen shows it.
 class TFRMSC : public ScreenForm {
   Q_OBJECT
 
  public:
   TFRMSC();
 
-  void Refresh() override { RefreshSessionControl(); }
-
-  // Rebuilds every control from Session and the LoggedIn flag.
-  void RefreshSessionControl();
-  // Everything disabled and unticked, measurement "01"; only the hint line stays enabled.
-  void ClearSessionControl();
+  // Shows what the session offers: the login when logged out, else the saved steps.
+  void Refresh() override;
 
   QFrame* Bevel1;
   QFrame* Bevel2;
@@ -58,24 +57,6 @@ class TFRMSC : public ScreenForm {
   QPushButton* Button11;
 
  public slots:
-  // A control received the focus: its hint goes into the hint line.
-  void Edit1Enter();
-  void Edit2Enter();
-  void ComboBox1Enter();
-  void Button01Enter();
-  void Button02Enter();
-  void Button03Enter();
-  void Button04Enter();
-  void Button05Enter();
-  void Button06Enter();
-  void Button07Enter();
-  void Button08Enter();
-  void Button09Enter();
-  void Button10Enter();
-  void Button11Enter();
-  // The hint line received the focus: it passes it on.
-  void Edit4Enter();
-
   // Enter in the reference field: login step 1.
   void Edit1KeyPress();
   // Enter in the password field: login step 2.
@@ -99,16 +80,23 @@ class TFRMSC : public ScreenForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // tfrmsc.cpp: building and wiring.
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();
-  // Sets the prompt, decay and analysis rows for measurement m, every control explicitly.
-  void ShowMeasurementRows(int m);
-  // Runs the control's focus handler, if it has one.
-  void RunEnterHandler(const QObject* control);
+
+  // tfrmsc_actions.cpp: showing state.
+  // Sets every control from the offers; the focus is left alone.
+  void ShowOffers(const SessionOffers& offers);
+  // A control received the focus: its hint goes into the hint line; the hint line itself
+  // passes the focus on to the first login field open, else to the next tab stop.
+  void ControlFocused(const QObject* control);
   // Focuses the control and shows its hint, also when it had the focus already.
   void GiveFocus(QWidget* control);
+  QWidget* ControlFor(FirstControl control) const;
   void ShowMeasurementScreen(bool prompt);
 
-  std::vector<std::pair<QWidget*, void (TFRMSC::*)()>> enterHandlers_;
+  LoginStep loginStep_ = LoginStep::Reference;
+  // Each control's hint, shown in the hint line while it has the focus.
+  std::vector<std::pair<QWidget*, QString>> hints_;
 };

@@ -1,8 +1,12 @@
-// What the session control screen does: refresh, the two login steps, the measurement box and
-// the buttons.
-#include <array>
+// What the session control screen does: refresh, the two login steps, the measurement box,
+// the buttons and the hint line.
+#include <QEvent>
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "catalogue/catalogue_limits.h"
+#include "model/control/login.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
@@ -13,104 +17,124 @@
 
 namespace {
 
-// Upper-case entry can never produce it, so it never equals a typed reference.
-const QString NoReference = QStringLiteral("Dummy");
+// The 8-bit text the session record keeps (the login fields accept no other).
+std::string Latin1(const QString& text) {
+  return text.toLatin1().toStdString();
+}
 
-// One row of step 2: ticked with only "View" enabled when done, else unticked with only "Go".
-void ShowRow(QCheckBox* done, QPushButton* go, QPushButton* view, bool isDone) {
-  done->setChecked(isDone);
-  go->setEnabled(!isDone);
-  view->setEnabled(isDone);
+// One step: ticked when done, with its "Go" and "View" as offered.
+void ShowStep(const StepOffer& offer, QCheckBox* done, QPushButton* go, QPushButton* view) {
+  done->setChecked(offer.Done);
+  go->setEnabled(offer.Go);
+  view->setEnabled(offer.View);
 }
 
 }  // namespace
 
-void TFRMSC::ClearSessionControl() {
-  const std::array buttons{Button01, Button02, Button03, Button04, Button05, Button06,
-                           Button07, Button08, Button09, Button10, Button11};
-  for (QPushButton* button : buttons) button->setEnabled(false);
-  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->setChecked(false);
-  ComboBox1->setCurrentIndex(ComboBox1->findData(1));
-  ComboBox1->setEnabled(false);
-  for (QLineEdit* edit : {Edit1, Edit2, Edit3}) edit->setEnabled(false);
-  Edit4->setEnabled(true);
-}
-
-void TFRMSC::RefreshSessionControl() {
-  ClearSessionControl();
-  if (!LoggedIn) {
-    Button11->setEnabled(true);
-    Edit1->setEnabled(true);
+void TFRMSC::Refresh() {
+  loginStep_ = LoggedIn ? LoginStep::LoggedIn : LoginStep::Reference;
+  const SessionOffers offers = OffersFor(Session, loginStep_);
+  ShowOffers(offers);
+  if (!LoggedIn)
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->clear();
-    GiveFocus(Edit1);
-    return;
-  }
-  if (!Session.SamplePrepared) {
-    Button01->setEnabled(true);
-    Button11->setEnabled(true);
-    GiveFocus(Button01);
-    return;
-  }
-  CheckBox1->setChecked(true);
-  Button02->setEnabled(true);
-  const int m = Session.CurrentMeasurement;
-  ComboBox1->setEnabled(true);
-  ComboBox1->setCurrentIndex(ComboBox1->findData(m));
-  ShowMeasurementRows(m);
-  for (QPushButton* button : {Button09, Button10, Button11}) button->setEnabled(true);
-  GiveFocus(Button02);
+  GiveFocus(ControlFor(offers.Focus));
 }
 
-void TFRMSC::ShowMeasurementRows(int m) {
-  ShowRow(CheckBox2, Button03, Button04, Session.PromptRecorded[m]);
-  ShowRow(CheckBox3, Button05, Button06, Session.DecayRecorded[m]);
-  ShowRow(CheckBox4, Button07, Button08, Session.AnalysisSaved[m]);
-  // An analysis needs both measurements of its number.
-  if (!Session.AnalysisSaved[m])
-    Button07->setEnabled(CheckBox2->isChecked() && CheckBox3->isChecked());
+void TFRMSC::ShowOffers(const SessionOffers& offers) {
+  // The password field opens before the reference field closes, so the focus moves on to it.
+  Edit2->setEnabled(offers.Password);
+  Edit1->setEnabled(offers.Reference);
+  Edit3->setEnabled(false);  // shows the student's name only
+  Edit4->setEnabled(true);   // the hint line
+  ShowStep(offers.Sample, CheckBox1, Button01, Button02);
+  ComboBox1->setEnabled(offers.MeasurementChoice);
+  ComboBox1->setCurrentIndex(ComboBox1->findData(offers.Measurement));
+  ShowStep(offers.Prompt, CheckBox2, Button03, Button04);
+  ShowStep(offers.Decay, CheckBox3, Button05, Button06);
+  ShowStep(offers.Analysis, CheckBox4, Button07, Button08);
+  Button09->setEnabled(offers.ExportAndReset);
+  Button10->setEnabled(offers.ExportAndReset);
+  Button11->setEnabled(true);  // "Exit" is always offered
+}
+
+QWidget* TFRMSC::ControlFor(FirstControl control) const {
+  switch (control) {
+    case FirstControl::Reference:
+      return Edit1;
+    case FirstControl::Password:
+      return Edit2;
+    case FirstControl::PrepareSample:
+      return Button01;
+    case FirstControl::ViewSample:
+      return Button02;
+  }
+  return Edit1;
 }
 
 void TFRMSC::ComboBox1Change() {
-  const int m = ComboBox1->currentData().toInt();
-  Session.CurrentMeasurement = m;  // in memory only: the file gets it with the next save
-  ShowMeasurementRows(m);
+  PickMeasurement(Session, ComboBox1->currentData().toInt());
+  ShowOffers(OffersFor(Session, loginStep_));
 }
 
 void TFRMSC::Edit1KeyPress() {
   const QString typed = Edit1->text();
   LogNote(QStringLiteral("Session reference = ") + typed);
-  // A load that fails leaves Session as it was, so the reference an earlier load left behind
-  // must not be there to match: only a file that really loads can pass.
-  AssignText(Session.SessionReference, NoReference);
-  const QByteArray latin1 = typed.toLatin1();
-  LoadSession(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())),
-              InstalledCatalogueLimits());
-  // An empty reference is never accepted, not even from a file named ".qlx".
-  if (typed.isEmpty()) AssignText(Session.SessionReference, NoReference);
-
-  if (TextOf(Session.SessionReference) != typed) {
-    LogNote(QStringLiteral("Invalid session reference"));
-    InfoDialog(QStringLiteral("Invalid session."));
+  // LoadSession reads over the global Session, which is the record passed in.
+  const LoginStepResult result =
+      EnterReference(Session, Latin1(typed), [](TSessionRecord&, std::string_view reference) {
+        LoadSession(reference, InstalledCatalogueLimits());
+      });
+  if (!result.Passed) {
+    LogNote(QString::fromStdString(result.Note));
+    InfoDialog(QString::fromStdString(result.Message));
     GiveFocus(Edit1);
     return;
   }
-  Edit2->setEnabled(true);
-  Edit1->setEnabled(false);
-  GiveFocus(Edit2);
+  loginStep_ = LoginStep::Password;
+  const SessionOffers offers = OffersFor(Session, loginStep_);
+  ShowOffers(offers);
+  GiveFocus(ControlFor(offers.Focus));
 }
 
 void TFRMSC::Edit2KeyPress() {
-  if (TextOf(Session.Password) != Edit2->text()) {
-    LogNote(QStringLiteral("Password test failed"));
-    InfoDialog(QStringLiteral("Invalid password."));
+  const LoginStepResult result = EnterPassword(Session, Latin1(Edit2->text()));
+  LogNote(QString::fromStdString(result.Note));
+  if (!result.Passed) {
+    InfoDialog(QString::fromStdString(result.Message));
     return;
   }
-  LogNote(QStringLiteral("Password test passed"));
   Edit3->setText(TextOf(Session.StudentNames));
   LogNote(QStringLiteral("Student = ") + Edit3->text());
   Edit2->setEnabled(false);
   LoggedIn = true;
   RefreshScreen();
+}
+
+bool TFRMSC::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) ControlFocused(watched);
+  return ScreenForm::eventFilter(watched, event);
+}
+
+void TFRMSC::ControlFocused(const QObject* control) {
+  if (control == Edit4) {
+    if (Edit1->isEnabled()) {
+      GiveFocus(Edit1);
+    } else if (Edit2->isEnabled()) {
+      GiveFocus(Edit2);
+    } else {
+      focusNextChild();  // the next control in tab order that takes the focus by tabbing
+    }
+    return;
+  }
+  const auto found = std::find_if(hints_.begin(), hints_.end(),
+                                  [control](const auto& entry) { return entry.first == control; });
+  if (found != hints_.end()) Edit4->setText(found->second);
+}
+
+void TFRMSC::GiveFocus(QWidget* control) {
+  control->setFocus(Qt::OtherFocusReason);
+  // A control that had the focus already gets no focus event; its hint is shown all the same.
+  ControlFocused(control);
 }
 
 void TFRMSC::ShowMeasurementScreen(bool prompt) {

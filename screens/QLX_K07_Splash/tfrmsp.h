@@ -5,22 +5,24 @@
 #include <QString>
 #include <QTimer>
 
+#include "model/control/startup.h"
 #include "screens/shell/screen_form.h"
 
 // The supervisor switch: a first command-line argument equal to it, exactly, starts the
 // program in supervisor mode.
-inline const QString SupervisorSwitch = QStringLiteral("S");
+inline const QString SupervisorSwitch = QString::fromLatin1(
+    SupervisorSwitchText.data(), static_cast<qsizetype>(SupervisorSwitchText.size()));
 
 // The start-up screen: a picture and a progress bar for about five seconds (50 ticks of
-// 100 ms). The mode is decided at tick 30; the first screen is shown at tick 50.
+// 100 ms). The mode is decided at tick 30; the first screen is shown at tick 50 (NextStartupStep).
 class TFRMSP : public ScreenForm {
   Q_OBJECT
 
  public:
   explicit TFRMSP(QString firstArgument);
 
-  static constexpr int LastTick = 50;
-  static constexpr int ModeTick = 30;
+  static constexpr int LastTick = StartupLastTick;
+  static constexpr int ModeTick = StartupModeTick;
 
   QLabel* Image1;
   QLabel* Label1;

@@ -5,49 +5,11 @@
 #include <iterator>
 
 #include "catalogue/fluorophore_catalogue.h"
-#include "screens/shell/latin1_entry.h"
+#include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
+#include "screens/shell/form_controls.h"
 #include "session/parameter_ranges.h"
 
 namespace {
-
-constexpr int LabelLeft = 104;
-constexpr int LabelDrop = 4;  // a label's text stands level with its field's text
-constexpr int EditHeight = 21;
-const QSize TextFieldSize(280, EditHeight);
-const QSize ParameterFieldSize(75, EditHeight);
-constexpr int ParameterLeft = 441;
-
-QLabel* CreateLabel(const QString& text, const QWidget* field, QWidget* form) {
-  auto* label = new QLabel(text, form);
-  label->move(LabelLeft, field->y() + LabelDrop);
-  label->adjustSize();
-  return label;
-}
-
-// A text field of the session record's 8-bit text, as typed or in capitals.
-QLineEdit* CreateTextField(const QString& name, int top, Latin1Entry::Case letterCase,
-                           QWidget* form) {
-  auto* edit = new QLineEdit(form);
-  edit->setObjectName(name);
-  edit->setGeometry(QRect(QPoint(236, top), TextFieldSize));
-  edit->setValidator(new Latin1Entry(letterCase, edit));
-  return edit;
-}
-
-QLineEdit* CreateParameterField(const QString& name, int top, QWidget* form) {
-  auto* edit = new QLineEdit(form);
-  edit->setObjectName(name);
-  edit->setGeometry(QRect(QPoint(ParameterLeft, top), ParameterFieldSize));
-  return edit;
-}
-
-QPushButton* CreateButton(const QString& name, const QString& caption, QRect area, QWidget* form) {
-  auto* button = new QPushButton(caption, form);
-  button->setObjectName(name);
-  button->setGeometry(area);
-  button->setAutoDefault(true);  // Enter presses the button that has the focus
-  return button;
-}
 
 // A parameter's caption with its range, e.g. "Absorption scaling factor (0.2 - 2.0)".
 QString RangeCaption(const char* text, int parameter) {
@@ -56,8 +18,11 @@ QString RangeCaption(const char* text, int parameter) {
          QStringLiteral(" - ") + QString::number(range.High, 'f', 1) + QStringLiteral(")");
 }
 
-bool IsEnter(int key) {
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
+// Enter presses the button that has the focus.
+QPushButton* NewEnterButton(const char* name, const QString& caption, QWidget* form) {
+  QPushButton* button = NewButton(name, caption, form);
+  button->setAutoDefault(true);
+  return button;
 }
 
 }  // namespace
@@ -72,46 +37,41 @@ TFRMSU::TFRMSU()
 }
 
 void TFRMSU::CreateControls() {
-  EditT1 = CreateTextField(QStringLiteral("EditT1"), 89, Latin1Entry::Case::Upper, this);
-  EditT2 = CreateTextField(QStringLiteral("EditT2"), 121, Latin1Entry::Case::AsTyped, this);
-  EditT3 = CreateTextField(QStringLiteral("EditT3"), 153, Latin1Entry::Case::AsTyped, this);
-  ComboBox1 = new QComboBox(this);  // pick-only: not editable
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  ComboBox1->setGeometry(332, 185, 184, EditHeight);
+  using Case = Latin1Entry::Case;
+  EditT1 = NewTextEdit("EditT1", Case::Upper, this);
+  EditT2 = NewTextEdit("EditT2", Case::AsTyped, this);
+  EditT3 = NewTextEdit("EditT3", Case::AsTyped, this);
+  ComboBox1 = NewComboBox("ComboBox1", this);
 
-  EditP1 = CreateParameterField(QStringLiteral("EditP1"), 230, this);
-  EditP2 = CreateParameterField(QStringLiteral("EditP2"), 256, this);
-  EditP3 = CreateParameterField(QStringLiteral("EditP3"), 282, this);
-  EditP4 = CreateParameterField(QStringLiteral("EditP4"), 308, this);
-  EditP5 = CreateParameterField(QStringLiteral("EditP5"), 334, this);
-  EditP6 = CreateParameterField(QStringLiteral("EditP6"), 361, this);
-  EditP7 = CreateParameterField(QStringLiteral("EditP7"), 386, this);
-  EditP8 = CreateParameterField(QStringLiteral("EditP8"), 412, this);
+  EditP1 = NewEdit("EditP1", this);
+  EditP2 = NewEdit("EditP2", this);
+  EditP3 = NewEdit("EditP3", this);
+  EditP4 = NewEdit("EditP4", this);
+  EditP5 = NewEdit("EditP5", this);
+  EditP6 = NewEdit("EditP6", this);
+  EditP7 = NewEdit("EditP7", this);
+  EditP8 = NewEdit("EditP8", this);
   parameterFields_ = {{EditP1, EditP2, EditP3, EditP4, EditP5, EditP6, EditP7, EditP8}};
 
-  Label1 = CreateLabel(QStringLiteral("Session reference"), EditT1, this);
-  Label2 = CreateLabel(QStringLiteral("Password"), EditT2, this);
-  Label3 = CreateLabel(QStringLiteral("Student name"), EditT3, this);
-  Label4 = CreateLabel(QStringLiteral("System"), ComboBox1, this);
-  Label5 = CreateLabel(RangeCaption("Molecular weight of fluorophore", 1), EditP1, this);
+  Label1 = NewLabel("Label1", QStringLiteral("Session reference"), this);
+  Label2 = NewLabel("Label2", QStringLiteral("Password"), this);
+  Label3 = NewLabel("Label3", QStringLiteral("Student name"), this);
+  Label4 = NewLabel("Label4", QStringLiteral("System"), this);
+  Label5 = NewLabel("Label5", RangeCaption("Molecular weight of fluorophore", 1), this);
   Label6 =
-      CreateLabel(RangeCaption("Percentage by weight of fluorophore in polymer", 2), EditP2, this);
-  Label7 = CreateLabel(RangeCaption("Absorption scaling factor", 3), EditP3, this);
-  Label8 = CreateLabel(RangeCaption("Fluorescence quantum yield", 4), EditP4, this);
-  Label9 = CreateLabel(RangeCaption("Fluorescence lifetime at min. temp. in nanoseconds ", 5),
-                       EditP5, this);
-  Label10 = CreateLabel(RangeCaption("Minimum temperature in degC", 6), EditP6, this);
-  Label11 = CreateLabel(RangeCaption("Maximum temperature in degC", 7), EditP7, this);
-  Label12 = CreateLabel(RangeCaption("Activation energy in kilojoules / mole", 8), EditP8, this);
+      NewLabel("Label6", RangeCaption("Percentage by weight of fluorophore in polymer", 2), this);
+  Label7 = NewLabel("Label7", RangeCaption("Absorption scaling factor", 3), this);
+  Label8 = NewLabel("Label8", RangeCaption("Fluorescence quantum yield", 4), this);
+  Label9 = NewLabel("Label9",
+                    RangeCaption("Fluorescence lifetime at min. temp. in nanoseconds ", 5), this);
+  Label10 = NewLabel("Label10", RangeCaption("Minimum temperature in degC", 6), this);
+  Label11 = NewLabel("Label11", RangeCaption("Maximum temperature in degC", 7), this);
+  Label12 = NewLabel("Label12", RangeCaption("Activation energy in kilojoules / mole", 8), this);
 
-  Button1 = CreateButton(QStringLiteral("Button1"), QStringLiteral("Generate session file"),
-                         QRect(100, 449, 168, 25), this);
-  CheckBox1 = new QCheckBox(QStringLiteral("Save Text Record"), this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->move(276, 457);
-  CheckBox1->adjustSize();
-  Button2 = CreateButton(QStringLiteral("Button2"), QStringLiteral("Exit"), QRect(441, 449, 75, 25),
-                         this);
+  Button1 = NewEnterButton("Button1", QStringLiteral("Generate session file"), this);
+  CheckBox1 = NewCheckBox("CheckBox1", QStringLiteral("Save Text Record"), this);
+  Button2 = NewEnterButton("Button2", QStringLiteral("Exit"), this);
+  PlaceControls(this, SessionCreationLayout);
 }
 
 void TFRMSU::SetTabOrder() {
@@ -148,48 +108,6 @@ bool TFRMSU::eventFilter(QObject* watched, QEvent* event) {
 
 void TFRMSU::FormCreate() {
   for (int system = 1; system <= SystemCount(); ++system)
-    ComboBox1->addItem(QString::fromStdString(SystemName(system)));
+    ComboBox1->addItem(QString::fromStdString(SystemName(system)), system);
   ComboBox1->setCurrentIndex(0);
-}
-
-void TFRMSU::FocusNextOnEnter(int key) {
-  if (IsEnter(key)) focusNextChild();  // the next control that takes the focus by tabbing
-}
-
-void TFRMSU::EditT1KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditT2KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditT3KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP1KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP2KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP3KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP4KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP5KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP6KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP7KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP8KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-
-void TFRMSU::ComboBox1KeyPress(int key) {
-  if (IsEnter(key) || key == Qt::Key_Backspace) focusNextChild();
 }

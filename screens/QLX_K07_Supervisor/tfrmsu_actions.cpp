@@ -1,4 +1,5 @@
-// What the session file creation screen does: refresh, system defaults and generation.
+// What the session file creation screen does: refresh, system defaults, Enter moving the focus
+// on, and generation.
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 
 #include <string>
@@ -28,6 +29,10 @@ QString Shown(float parameter) {
   return QString::fromLatin1(FormatParameter(parameter));
 }
 
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 }  // namespace
 
 void TFRMSU::Refresh() {
@@ -45,7 +50,7 @@ void TFRMSU::ClearCreationScreen() {
 }
 
 void TFRMSU::ComboBox1Change() {
-  ShowSystemDefaults(ComboBox1->currentIndex() + 1);
+  ShowSystemDefaults(ComboBox1->currentData().toInt());
 }
 
 void TFRMSU::ShowSystemDefaults(int system) {
@@ -63,7 +68,7 @@ void TFRMSU::Button1Click() {
   AssignText(Session.SessionReference, EditT1->text());
   AssignText(Session.Password, EditT2->text());
   AssignText(Session.StudentNames, EditT3->text());
-  Session.SystemNumber = ComboBox1->currentIndex() + 1;
+  Session.SystemNumber = ComboBox1->currentData().toInt();
   if (!AcceptParameters()) return;
 
   CopySystemSpectra(Session, Session.SystemNumber);
@@ -98,4 +103,46 @@ void TFRMSU::SaveTextRecord() {
 
 void TFRMSU::Button2Click() {
   TerminateProgram();
+}
+
+void TFRMSU::FocusNextOnEnter(int key) {
+  if (IsEnter(key)) focusNextChild();  // the next control that takes the focus by tabbing
+}
+
+void TFRMSU::EditT1KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditT2KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditT3KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP1KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP2KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP3KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP4KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP5KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP6KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP7KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+void TFRMSU::EditP8KeyPress(int key) {
+  FocusNextOnEnter(key);
+}
+
+void TFRMSU::ComboBox1KeyPress(int key) {
+  if (IsEnter(key) || key == Qt::Key_Backspace) focusNextChild();
 }

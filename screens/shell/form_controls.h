@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,8 @@
 #include <QString>
 #include <algorithm>
 #include <span>
+
+#include "screens/shell/latin1_entry.h"
 
 // Small builders for the controls of the fixed-pixel forms.
 
@@ -67,6 +71,10 @@ inline QPushButton* NewButton(const char* name, const QString& caption, QWidget*
   return NewButton(name, caption, QRect(), parent);
 }
 
+inline QLineEdit* NewEdit(const char* name, QWidget* parent) {
+  return NewEdit(name, QRect(), parent);
+}
+
 // One control's place in a form's layout table: pixels from its parent's top left corner. A
 // width or height of 0 leaves that side to the control's text; a label is never smaller than
 // its text.
@@ -98,4 +106,20 @@ inline void PlaceControls(QWidget* form, std::span<const ControlPlace> table) {
 
 inline QFrame* NewBevel(const char* name, QWidget* parent) {
   return Named(NewBevel(QRect(), parent), QString::fromLatin1(name));
+}
+
+// A field of the session record's 8-bit text, in capitals or as typed.
+inline QLineEdit* NewTextEdit(const char* name, Latin1Entry::Case letterCase, QWidget* parent) {
+  QLineEdit* edit = NewEdit(name, parent);
+  edit->setValidator(new Latin1Entry(letterCase, edit));
+  return edit;
+}
+
+inline QCheckBox* NewCheckBox(const char* name, const QString& caption, QWidget* parent) {
+  return Named(new QCheckBox(caption, parent), QString::fromLatin1(name));
+}
+
+// A pick-only list: not editable.
+inline QComboBox* NewComboBox(const char* name, QWidget* parent) {
+  return Named(new QComboBox(parent), QString::fromLatin1(name));
 }

@@ -14,6 +14,11 @@ std::vector<char> FileBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void WriteSessionFile(const TSessionRecord& record) {
+  std::ofstream out(SessionFilePath(record.SessionReference.Text()), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&record), sizeof(TSessionRecord));
+}
+
 std::unique_ptr<TSessionRecord> ReadSavedSession(const std::string& reference) {
   auto record = std::make_unique<TSessionRecord>();  // all zero
   std::ifstream in(SessionFilePath(reference), std::ios::binary);

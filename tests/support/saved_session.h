@@ -13,6 +13,9 @@ std::filesystem::path SessionFilePath(const std::string& reference);
 // The whole file, byte for byte (empty when it cannot be read).
 std::vector<char> FileBytes(const std::filesystem::path& path);
 
+// Writes the record raw as its reference's session file, as a save leaves it.
+void WriteSessionFile(const TSessionRecord& record);
+
 // The file read raw into a record; unread bytes stay zero.
 std::unique_ptr<TSessionRecord> ReadSavedSession(const std::string& reference);
 

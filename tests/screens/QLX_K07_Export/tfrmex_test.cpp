@@ -13,7 +13,7 @@
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
-#include "support/layout_checks.h"
+#include "support/layout_check.h"
 #include "support/report_sections.h"
 #include "support/screen_bench.h"
 
@@ -77,7 +77,7 @@ class ExportTest : public QObject {
     Open();
     QCOMPARE(ex->windowTitle(), QStringLiteral("Qelti - Vostrelin Experiment - Export"));
     QCOMPARE(ex->size(), QSize(620, 600));
-    CheckLayout(*ex, ExportLayout);
+    QCOMPARE(LayoutProblems(*ex, ExportLayout), QStringList());
     QCOMPARE(ex->Label1->text(),
              QStringLiteral("The export button allows information about the various measurement "
                             "sections\n to be output to a text file. Check the boxes to select "

@@ -16,7 +16,7 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
-#include "support/layout_checks.h"
+#include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -125,7 +125,7 @@ class SamplePreparationTest : public QObject {
   void cleanup() { bench.reset(); }
 
   void controlsStandAtTheirPlacesWithTheirCaptions() {
-    CheckLayout(*ms, SampleLayout);
+    QCOMPARE(LayoutProblems(*ms, SampleLayout), QStringList());
     const struct {
       QLabel* label;
       const char* text;
@@ -254,8 +254,9 @@ class SamplePreparationTest : public QObject {
     ClickTimes(ms->Button1a, 12);  // 204.8 mg per tick
     Tick(8);
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 1000.0"));
-    CheckLayout(*ms, SampleLayout);  // the longest total still fits its place
-    Click(ms->Button1);              // more than enough
+    QCOMPARE(LayoutProblems(*ms, SampleLayout),
+             QStringList());  // the longest total still fits its place
+    Click(ms->Button1);       // more than enough
     QCOMPARE(ms->Preparation().PrepStep, TPrepStep::StockSolution);
   }
 

@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
+#include "screens/QLX_K07_Session/tfrmsc_layout.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
@@ -22,7 +21,9 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
+#include "support/layout_check.h"
 #include "support/same_bytes.h"
+#include "support/saved_session.h"
 #include "support/screen_bench.h"
 
 namespace fs = std::filesystem;
@@ -36,19 +37,13 @@ const char* const SessionPath = "Sessions/ABC.qlx";
 
 using Adjustment = std::function<void(TSessionRecord&)>;
 
-// Writes a session file as session creation leaves it, changed by the adjustment, and leaves
-// Session zeroed as at program start.
+// Writes a session file as session creation leaves it, changed by the adjustment; Session stays
+// as at program start.
 void WriteSession(const std::string& reference, const std::string& password,
                   const Adjustment& adjust = {}) {
-  FillCreatedSession(reference, password);
-  if (adjust) adjust(Session);
-  QVERIFY(SaveSession());
-  std::memset(&Session, 0, sizeof Session);
-}
-
-std::vector<char> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::unique_ptr<TSessionRecord> record = CreatedRecord(reference, password);
+  if (adjust) adjust(*record);
+  WriteSessionFile(*record);
 }
 
 void TypeAndEnter(QLineEdit* edit, const QString& text) {
@@ -117,65 +112,50 @@ class SessionControlTest : public QObject {
 
   void cleanup() { bench_.reset(); }
 
-  void controlsStandAtTheirPlacesWithTheirCaptions() {
+  void layoutFitsTheWindow() {
+    TFRMSC* sc = ShowSessionControl();
+    const QStringList problems = LayoutProblems(*sc, SessionControlLayout);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    // The headings stand inside the bevels of their steps.
+    QVERIFY(sc->Bevel2->geometry().contains(sc->Label5->geometry()));
+    QVERIFY(sc->Bevel3->geometry().contains(sc->Label6->geometry()));
+  }
+
+  void controlsHaveTheirCaptions() {
     TFRMSC* sc = ShowSessionControl();
     const struct {
       const QWidget* control;
-      QRect place;
-    } places[] = {
-        {sc->Edit1, {184, 24, 192, 21}},     {sc->Edit2, {184, 56, 192, 21}},
-        {sc->Edit3, {184, 89, 192, 21}},     {sc->Edit4, {16, 505, 376, 21}},
-        {sc->ComboBox1, {192, 285, 75, 21}}, {sc->Button01, {192, 176, 75, 25}},
-        {sc->Button02, {296, 176, 75, 25}},  {sc->Button03, {192, 334, 75, 25}},
-        {sc->Button04, {296, 334, 75, 25}},  {sc->Button05, {192, 384, 75, 25}},
-        {sc->Button06, {296, 384, 75, 25}},  {sc->Button07, {192, 434, 75, 25}},
-        {sc->Button08, {296, 434, 75, 25}},  {sc->Button09, {16, 544, 75, 25}},
-        {sc->Button10, {104, 544, 75, 25}},  {sc->Button11, {528, 544, 75, 25}},
-        {sc->Bevel1, {16, 8, 376, 115}},     {sc->Bevel2, {16, 136, 376, 80}},
-        {sc->Bevel3, {16, 232, 376, 256}},
-    };
-    for (const auto& [control, place] : places) QCOMPARE(control->geometry(), place);
-
-    const struct {
-      const QWidget* control;
-      QPoint place;
       const char* caption;
     } captions[] = {
-        {sc->Label1, {48, 31}, "Session reference:"},
-        {sc->Label2, {48, 64}, "Password:"},
-        {sc->Label3, {48, 96}, "Student name:"},
-        {sc->Label4, {52, 292}, "Measurement number"},
-        {sc->Label5, {128, 152}, "Step 1 - Sample Preparation"},
-        {sc->Label6, {52, 250}, "Step 2 - Lifetime measurement and analysis (10 measurements)"},
-        {sc->CheckBox1, {48, 184}, "Sample preparation"},
-        {sc->CheckBox2, {48, 342}, "Prompt measurement"},
-        {sc->CheckBox3, {48, 392}, "Decay measurement"},
-        {sc->CheckBox4, {48, 442}, "Data analysis"},
-        {sc->Button01, {192, 176}, "Go"},
-        {sc->Button02, {296, 176}, "View"},
-        {sc->Button07, {192, 434}, "Go"},
-        {sc->Button08, {296, 434}, "View"},
-        {sc->Button09, {16, 544}, "Export"},
-        {sc->Button10, {104, 544}, "Reset"},
-        {sc->Button11, {528, 544}, "Exit"},
+        {sc->Label1, "Session reference:"},
+        {sc->Label2, "Password:"},
+        {sc->Label3, "Student name:"},
+        {sc->Label4, "Measurement number"},
+        {sc->Label5, "Step 1 - Sample Preparation"},
+        {sc->Label6, "Step 2 - Lifetime measurement and analysis (10 measurements)"},
+        {sc->CheckBox1, "Sample preparation"},
+        {sc->CheckBox2, "Prompt measurement"},
+        {sc->CheckBox3, "Decay measurement"},
+        {sc->CheckBox4, "Data analysis"},
+        {sc->Button01, "Go"},
+        {sc->Button02, "View"},
+        {sc->Button03, "Go"},
+        {sc->Button04, "View"},
+        {sc->Button05, "Go"},
+        {sc->Button06, "View"},
+        {sc->Button07, "Go"},
+        {sc->Button08, "View"},
+        {sc->Button09, "Export"},
+        {sc->Button10, "Reset"},
+        {sc->Button11, "Exit"},
     };
-    for (const auto& [control, place, caption] : captions) {
-      QCOMPARE(control->pos(), place);
+    for (const auto& [control, caption] : captions)
       QCOMPARE(control->property("text").toString(), QString::fromLatin1(caption));
-      QVERIFY(sc->rect().contains(control->geometry()));
-    }
 
-    // Every caption fits its place: headings inside their bevels, nothing under the buttons
-    // and fields beside it.
-    QVERIFY(sc->Bevel2->geometry().contains(sc->Label5->geometry()));
-    QVERIFY(sc->Bevel3->geometry().contains(sc->Label6->geometry()));
-    for (const QLabel* label : {sc->Label1, sc->Label2, sc->Label3})
-      QVERIFY(label->geometry().right() < sc->Edit1->x());
-    QVERIFY(sc->Label4->geometry().right() < sc->ComboBox1->x());
-    for (const QCheckBox* box : {sc->CheckBox1, sc->CheckBox2, sc->CheckBox3, sc->CheckBox4})
-      QVERIFY(box->geometry().right() < sc->Button01->x());
-
-    QCOMPARE(sc->Label5->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    for (const QLabel* heading : {sc->Label5, sc->Label6})
+      QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(sc->Label1->palette().color(QPalette::WindowText),
+             sc->palette().color(QPalette::WindowText));
     QCOMPARE(sc->Edit2->echoMode(), QLineEdit::Password);
     QVERIFY(sc->Edit4->isReadOnly());
     QCOMPARE(sc->Edit4->alignment(), Qt::AlignCenter);

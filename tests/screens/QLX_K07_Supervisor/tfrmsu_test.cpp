@@ -12,10 +12,12 @@
 #include "harness/user_input.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
+#include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
+#include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 #include "support/system1_text_record.h"
@@ -86,29 +88,19 @@ class SessionCreationTest : public QObject {
 
   void cleanup() { bench_.reset(); }
 
-  void controlsStandAtTheirPlacesInTabOrder() {
-    const struct {
-      QWidget* control;
-      QRect area;
-    } expected[] = {
-        {su_->EditT1, {236, 89, 280, 21}},   {su_->EditT2, {236, 121, 280, 21}},
-        {su_->EditT3, {236, 153, 280, 21}},  {su_->ComboBox1, {332, 185, 184, 21}},
-        {su_->EditP1, {441, 230, 75, 21}},   {su_->EditP2, {441, 256, 75, 21}},
-        {su_->EditP3, {441, 282, 75, 21}},   {su_->EditP4, {441, 308, 75, 21}},
-        {su_->EditP5, {441, 334, 75, 21}},   {su_->EditP6, {441, 361, 75, 21}},
-        {su_->EditP7, {441, 386, 75, 21}},   {su_->EditP8, {441, 412, 75, 21}},
-        {su_->Button1, {100, 449, 168, 25}}, {su_->CheckBox1, {276, 457, -1, -1}},
-        {su_->Button2, {441, 449, 75, 25}},
-    };
+  void layoutFitsTheWindow() {
+    const QStringList problems = LayoutProblems(*su_, SessionCreationLayout);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+  }
+
+  void controlsStandInTabOrder() {
+    QWidget* const order[] = {su_->EditT1, su_->EditT2, su_->EditT3,  su_->ComboBox1, su_->EditP1,
+                              su_->EditP2, su_->EditP3, su_->EditP4,  su_->EditP5,    su_->EditP6,
+                              su_->EditP7, su_->EditP8, su_->Button1, su_->CheckBox1, su_->Button2};
     su_->EditT1->setFocus();
-    for (const auto& e : expected) {
-      if (e.area.width() > 0) {
-        QCOMPARE(e.control->geometry(), e.area);
-      } else {
-        QCOMPARE(e.control->pos(), e.area.topLeft());
-      }
-      QCOMPARE(QApplication::focusWidget(), e.control);
-      QTest::keyClick(e.control, Qt::Key_Tab);
+    for (QWidget* control : order) {
+      QCOMPARE(QApplication::focusWidget(), control);
+      QTest::keyClick(control, Qt::Key_Tab);
     }
     QCOMPARE(su_->Button1->text(), QStringLiteral("Generate session file"));
     QCOMPARE(su_->CheckBox1->text(), QStringLiteral("Save Text Record"));

@@ -9,11 +9,14 @@
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
+#include "screens/QLX_K07_Splash/tfrmsp_layout.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/app_flags.h"
+#include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
+#include "support/layout_check.h"
 #include "support/screen_bench.h"
 #include "support/shell_recorder.h"
 
@@ -83,6 +86,15 @@ class ShellTest : public QObject {
     QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.SessionControl.get()});
     QVERIFY(!screens.Startup->Timer1->isActive());
     QCOMPARE(recorder.notes, QStringList{QStringLiteral("Session control activated")});
+  }
+
+  void startupLayoutFitsTheWindow() {
+    UseFormFont();  // captions are measured in the program's font
+    const ProgramScreens screens = CreateScreens(QString());
+    screens.Startup->show();
+    const QStringList problems = LayoutProblems(*screens.Startup, StartupLayout);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QCOMPARE(screens.Startup->Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
   }
 
   void showScreenIgnoresUnknownIdentifiers() {

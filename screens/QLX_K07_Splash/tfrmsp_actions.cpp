@@ -1,0 +1,25 @@
+// What the start-up screen does: clears the program's flags, counts its ticks and shows the
+// mode's first screen.
+#include "screens/QLX_K07_Splash/tfrmsp.h"
+#include "screens/shell/app_flags.h"
+#include "screens/shell/screen_manager.h"
+
+void TFRMSP::FormCreate() {
+  counter_ = 0;
+  SupervisorMode = false;
+  LoggedIn = false;
+  PromptMode = false;
+  Timer1->stop();
+  Timer1->start();
+}
+
+void TFRMSP::Timer1Timer() {
+  Timer1->stop();
+  const StartupStep step = NextStartupStep(counter_);
+  counter_ = step.Ticks;
+  ProgressBar1->setValue(step.ProgressPercent);  // the bar ignores values past 100
+  if (step.DecideMode) SupervisorMode = IsSupervisorSwitch(firstArgument_.toStdString());
+  if (step.ShowFirstScreen)
+    ShowScreen(SupervisorMode ? SessionCreationScreen : SessionControlScreen);
+  if (step.RunOn) Timer1->start();
+}

@@ -73,5 +73,5 @@ void TFRMEX::Button1Click() {
 }
 
 void TFRMEX::Button2Click() {
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }

@@ -166,7 +166,7 @@ void TFRMMS::ButtonM2Click() {
 void TFRMMS::ButtonM3Click() {
   ReturnFromPreparation(prep_, Session);
   ShowState();
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }
 
 // SaveSession tells the user itself when the file could not be written; the preparation stays
@@ -175,7 +175,7 @@ void TFRMMS::ButtonM4Click() {
   SaveAndReturn(prep_, Session);
   SaveSession();
   ShowState();
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }
 
 // The timer is off while a tick works, so ticks never overlap.

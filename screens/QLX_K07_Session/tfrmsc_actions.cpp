@@ -139,15 +139,15 @@ void TFRMSC::GiveFocus(QWidget* control) {
 
 void TFRMSC::ShowMeasurementScreen(bool prompt) {
   PromptMode = prompt;  // the measurement screen reads it when it is shown
-  ShowScreen(DecayMeasurementScreen);
+  ShowScreen(TScreen::DecayMeasurement);
 }
 
 // Go and View of a pair lead to the same screen; the target decides whether it only shows.
 void TFRMSC::Button01Click() {
-  ShowScreen(SamplePreparationScreen);
+  ShowScreen(TScreen::SamplePreparation);
 }
 void TFRMSC::Button02Click() {
-  ShowScreen(SamplePreparationScreen);
+  ShowScreen(TScreen::SamplePreparation);
 }
 void TFRMSC::Button03Click() {
   ShowMeasurementScreen(true);
@@ -162,20 +162,20 @@ void TFRMSC::Button06Click() {
   ShowMeasurementScreen(false);
 }
 void TFRMSC::Button07Click() {
-  ShowScreen(DecayAnalysisScreen);
+  ShowScreen(TScreen::DecayAnalysis);
 }
 void TFRMSC::Button08Click() {
-  ShowScreen(DecayAnalysisScreen);
+  ShowScreen(TScreen::DecayAnalysis);
 }
 void TFRMSC::Button09Click() {
-  ShowScreen(ExportScreen);
+  ShowScreen(TScreen::Export);
 }
 
 void TFRMSC::Button10Click() {
   if (!ConfirmDialog(QStringLiteral("This will erase all data.\nAre you sure?"))) return;
   ResetSession();
   SaveSession();  // a failure is reported by the save; the reset stays in memory
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMSC::Button11Click() {

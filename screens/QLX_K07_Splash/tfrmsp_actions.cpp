@@ -20,6 +20,6 @@ void TFRMSP::Timer1Timer() {
   ProgressBar1->setValue(step.ProgressPercent);  // the bar ignores values past 100
   if (step.DecideMode) SupervisorMode = IsSupervisorSwitch(firstArgument_.toStdString());
   if (step.ShowFirstScreen)
-    ShowScreen(SupervisorMode ? SessionCreationScreen : SessionControlScreen);
+    ShowScreen(SupervisorMode ? TScreen::SessionCreation : TScreen::SessionControl);
   if (step.RunOn) Timer1->start();
 }

@@ -276,7 +276,7 @@ void TFRMTC::Button3Click() {
 void TFRMTC::Button4Click() {
   instrument_.Acquisition.Acquiring = false;
   if (Button2->isEnabled()) StoreInstrumentSettings();
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMTC::Button5Click() {
@@ -290,7 +290,7 @@ void TFRMTC::Button5Click() {
     Session.DecayCounts[m] = instrument_.Acquisition.McaCounts;
   }
   StoreInstrumentSettings();
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMTC::EnterWavelength(QLineEdit* edit, std::int32_t current, std::int32_t& target,

@@ -177,11 +177,11 @@ void TFRMDA::Button4Click() {
 
 void TFRMDA::Button1Click() {
   RememberSettings(*analysis_);
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMDA::Button2Click() {
   StoreAnalysis(*analysis_, Session);
   RememberSettings(*analysis_);
-  ShowScreen(SessionControlScreen);
+  ShowScreen(TScreen::SessionControl);
 }

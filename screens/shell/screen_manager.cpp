@@ -11,7 +11,7 @@ namespace {
 ScreenForm* Startup = nullptr;
 ScreenTable Screens{};
 
-const IndexedArray<const char*, SessionControlScreen, ExportScreen> ShowNotes{{
+const IndexedArray<const char*, ScreenTable::First, ScreenTable::Last> ShowNotes{{
     "Session control activated",
     "Sample preparation activated",
     "Photon counter activated",
@@ -32,7 +32,8 @@ void RegisterScreens(ScreenForm* startup, const ScreenTable& screens) {
   Screens = screens;
 }
 
-void ShowScreen(int id) {
+void ShowScreen(TScreen screen) {
+  const int id = ScreenNumber(screen);
   if (!ScreenTable::Contains(id) || Screens[id] == nullptr) return;
   const auto all = AllScreens();
 
@@ -58,7 +59,7 @@ void ShowScreen(int id) {
 }
 
 void RefreshScreen() {
-  for (int id = SessionControlScreen; id <= ExportScreen; ++id) {
+  for (int id = ScreenTable::First; id <= ScreenTable::Last; ++id) {
     if (Screens[id] != nullptr && Screens[id]->isVisible()) Screens[id]->Refresh();
   }
 }

@@ -6,22 +6,29 @@
 
 class ScreenForm;
 
-// Screen identifiers.
-constexpr int SessionControlScreen = 3;
-constexpr int SamplePreparationScreen = 4;
-constexpr int DecayMeasurementScreen = 5;
-constexpr int SessionCreationScreen = 6;
-constexpr int DecayAnalysisScreen = 7;
-constexpr int ExportScreen = 8;
+// The screens the manager shows, by their numbers 3..8 (the start-up screen shows itself).
+enum class TScreen {
+  SessionControl = 3,
+  SamplePreparation,
+  DecayMeasurement,
+  SessionCreation,
+  DecayAnalysis,
+  Export
+};
 
-using ScreenTable = IndexedArray<ScreenForm*, SessionControlScreen, ExportScreen>;
+constexpr int ScreenNumber(TScreen screen) {
+  return static_cast<int>(screen);
+}
+
+using ScreenTable =
+    IndexedArray<ScreenForm*, ScreenNumber(TScreen::SessionControl), ScreenNumber(TScreen::Export)>;
 
 // Hands the screen manager the start-up screen and the six screens by identifier.
 void RegisterScreens(ScreenForm* startup, const ScreenTable& screens);
 
-// Makes screen 3..8 the only visible one, at the place of the screen visible until now, gives
-// it the focus and refreshes it. Any other identifier changes nothing.
-void ShowScreen(int id);
+// Makes the screen the only visible one, at the place of the screen visible until now, gives it
+// the focus and refreshes it. A number outside 3..8 (a damaged value cast) changes nothing.
+void ShowScreen(TScreen screen);
 
 // Runs the refresh routine of whichever of the screens 3..8 is visible.
 void RefreshScreen();

@@ -190,7 +190,7 @@ class BadInputTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, message);
     TFRMSU* su = bench_->screens->SessionCreation.get();
-    ArriveAt(SessionCreationScreen, su);
+    ArriveAt(TScreen::SessionCreation, su);
     if (field != "EditT1") TypeInto(su->EditT1, QStringLiteral("BADINPUT"));
     QLineEdit* edit = Edit(su, field);
     QVERIFY(edit);
@@ -228,7 +228,7 @@ class BadInputTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, message);
     TFRMSC* sc = bench_->screens->SessionControl.get();
-    ArriveAt(SessionControlScreen, sc);
+    ArriveAt(TScreen::SessionControl, sc);
     if (field == "Edit2") {
       TypeInto(sc->Edit1, GoodReference);
       CommitEdit(sc->Edit1, Commit::Enter);
@@ -272,7 +272,7 @@ class BadInputTest : public QObject {
     LoggedIn = true;
     Session.CurrentMeasurement = 2;
     PromptMode = true;
-    ArriveAt(DecayMeasurementScreen, tc);
+    ArriveAt(TScreen::DecayMeasurement, tc);
     QTest::mouseClick(tc->Button1, Qt::LeftButton);  // "Load Sample"
     QLineEdit* edit = Edit(tc, field);
     TypeInto(edit, input);
@@ -339,7 +339,7 @@ class BadInputTest : public QObject {
     QVERIFY(edit);
     LoggedIn = true;
     Session.CurrentMeasurement = 1;
-    ArriveAt(DecayAnalysisScreen, da);
+    ArriveAt(TScreen::DecayAnalysis, da);
     TypeInto(edit, input);
     CommitEdit(edit, commit);
     QCOMPARE(edit->text(), shown);

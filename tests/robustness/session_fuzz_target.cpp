@@ -73,7 +73,7 @@ void WriteSessionFile(const std::uint8_t* data, std::size_t size) {
 
 // Shows a screen and lets it paint, as the event loop does before the user's next action.
 // Without this the show and paint events would pile up from one input to the next.
-void Show(int screen) {
+void Show(TScreen screen) {
   ShowScreen(screen);
   QApplication::processEvents();
 }
@@ -82,7 +82,7 @@ void Show(int screen) {
 // counting and runs one tick, so the count model meets the loaded parameters.
 void MeasureOnce(TFRMTC& screen, bool prompt) {
   PromptMode = prompt;
-  Show(DecayMeasurementScreen);
+  Show(TScreen::DecayMeasurement);
   if (screen.Button1->isEnabled()) {
     screen.Button1Click();
     screen.Button2Click();
@@ -100,20 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadSession(FuzzReference, InstalledCatalogueLimits());
   LoggedIn = true;
 
-  Show(SessionControlScreen);
-  Show(SamplePreparationScreen);
+  Show(TScreen::SessionControl);
+  Show(TScreen::SamplePreparation);
   harness.screens.SamplePreparation->Timer1Timer();
   for (const bool prompt : {true, false}) MeasureOnce(*harness.screens.DecayMeasurement, prompt);
 
   for (int m = 1; m <= MeasurementCount; ++m) {
     Session.CurrentMeasurement = m;
-    Show(SessionControlScreen);
+    Show(TScreen::SessionControl);
     for (const bool prompt : {true, false}) {
       PromptMode = prompt;
-      Show(DecayMeasurementScreen);
+      Show(TScreen::DecayMeasurement);
     }
-    Show(DecayAnalysisScreen);
+    Show(TScreen::DecayAnalysis);
   }
-  Show(ExportScreen);
+  Show(TScreen::Export);
   return 0;
 }

@@ -34,7 +34,7 @@ void FillPreparedSession() {
   Session.CurrentMeasurement = 1;
 }
 
-void ArriveAt(int screenId, QWidget* screen) {
+void ArriveAt(TScreen screenId, QWidget* screen) {
   ShowScreen(screenId);
   QVERIFY(QTest::qWaitForWindowActive(screen));
   QTRY_VERIFY(screen->isActiveWindow());  // a window shown again is activated a little later

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "screens/shell/screen_manager.h"
 #include "support/scratch_folder.h"
 #include "support/shell_recorder.h"
 
@@ -34,7 +35,7 @@ void FillPreparedSession();
 
 // Shows the screen as the screen manager's callers do and waits until it is the active window,
 // so that focus and keys reach it.
-void ArriveAt(int screenId, QWidget* screen);
+void ArriveAt(TScreen screenId, QWidget* screen);
 
 // The program's screens that are shown, in creation order.
 QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens);

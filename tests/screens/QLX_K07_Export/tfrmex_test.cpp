@@ -39,7 +39,7 @@ class ExportTest : public QObject {
   TFRMEX* ex = nullptr;
 
   // Shows the screen as session control's "Export" does.
-  void Open() { ArriveAt(ExportScreen, ex); }
+  void Open() { ArriveAt(TScreen::Export, ex); }
 
   QString Scratch(const QString& name) const {
     return QDir(QString::fromStdString(bench->folder.Path().string())).filePath(name);

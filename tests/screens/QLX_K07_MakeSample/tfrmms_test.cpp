@@ -86,7 +86,7 @@ class SamplePreparationTest : public QObject {
   TFRMMS* ms = nullptr;
 
   // Shows the screen as session control's "Go" does.
-  void Open() { ArriveAt(SamplePreparationScreen, ms); }
+  void Open() { ArriveAt(TScreen::SamplePreparation, ms); }
 
   void Tick(int times = 1) {
     for (int i = 0; i < times; ++i) ms->Timer1Timer();

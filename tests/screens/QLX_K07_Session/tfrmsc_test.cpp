@@ -92,7 +92,7 @@ class SessionControlTest : public QObject {
   TFRMSC* ShowSessionControl() {
     bench_->CreateAllScreens();
     bench_->screens->Startup->show();
-    ShowScreen(SessionControlScreen);
+    ShowScreen(TScreen::SessionControl);
     return bench_->screens->SessionControl.get();
   }
 
@@ -451,7 +451,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(Session.CurrentMeasurement, 3);
     QVERIFY(!PromptMode);
 
-    ShowScreen(SessionControlScreen);
+    ShowScreen(TScreen::SessionControl);
     QCOMPARE(Session.CurrentMeasurement, 3);
     QCOMPARE(sc->ComboBox1->currentText(), QStringLiteral("03"));
     QCOMPARE(EnabledControls(*sc), StateC({"Button04", "Button05"}));
@@ -493,10 +493,13 @@ class SessionControlTest : public QObject {
     QTest::mouseClick(pressed, Qt::LeftButton);
 
     ScreenForm* target = nullptr;
-    if (screen == SamplePreparationScreen) target = bench_->screens->SamplePreparation.get();
-    if (screen == DecayMeasurementScreen) target = bench_->screens->DecayMeasurement.get();
-    if (screen == DecayAnalysisScreen) target = bench_->screens->DecayAnalysis.get();
-    if (screen == ExportScreen) target = bench_->screens->Export.get();
+    if (screen == ScreenNumber(TScreen::SamplePreparation))
+      target = bench_->screens->SamplePreparation.get();
+    if (screen == ScreenNumber(TScreen::DecayMeasurement))
+      target = bench_->screens->DecayMeasurement.get();
+    if (screen == ScreenNumber(TScreen::DecayAnalysis))
+      target = bench_->screens->DecayAnalysis.get();
+    if (screen == ScreenNumber(TScreen::Export)) target = bench_->screens->Export.get();
     QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{target});
     QCOMPARE(PromptMode, promptMode == -1 ? before : promptMode == 1);
   }

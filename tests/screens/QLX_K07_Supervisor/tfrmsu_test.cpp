@@ -152,7 +152,7 @@ class SessionCreationTest : public QObject {
     QCOMPARE(su_->ComboBox1->currentIndex(), 1);
     Type(su_->EditP1, QStringLiteral("99"));  // after the pick, which shows its defaults
     QVERIFY(SetTicked(su_->CheckBox1, true));
-    ShowScreen(SessionCreationScreen);  // each showing refreshes the screen
+    ShowScreen(TScreen::SessionCreation);  // each showing refreshes the screen
     QCOMPARE(su_->EditT1->text(), QString());
     QCOMPARE(su_->EditT2->text(), QString());
     QCOMPARE(su_->EditT3->text(), QString());

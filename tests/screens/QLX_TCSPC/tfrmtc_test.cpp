@@ -40,7 +40,7 @@ class DecayMeasurementTest : public QObject {
   // Enters the screen as session control's buttons do.
   void Open(bool promptMode) {
     PromptMode = promptMode;
-    ArriveAt(DecayMeasurementScreen, tc);
+    ArriveAt(TScreen::DecayMeasurement, tc);
   }
 
   void Tick(int times = 1) {

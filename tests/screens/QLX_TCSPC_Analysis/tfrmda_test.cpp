@@ -53,7 +53,7 @@ class DecayAnalysisTest : public QObject {
   TFRMDA* da = nullptr;
 
   // Enters the screen as session control's buttons do.
-  void Open() { ArriveAt(DecayAnalysisScreen, da); }
+  void Open() { ArriveAt(TScreen::DecayAnalysis, da); }
 
   QStringList Ranges() const { return Texts({da->Edit1, da->Edit2, da->Edit4, da->Edit5}); }
 

@@ -103,8 +103,8 @@ class ShellTest : public QObject {
     screens.Startup->show();
     RunStartup(screens);
     const QPoint place = screens.SessionControl->pos();
-    for (int id : {0, 1, 2, 9, -1}) {
-      ShowScreen(id);
+    for (int id : {0, 1, 2, 9, -1}) {  // numbers a damaged value could hold
+      ShowScreen(static_cast<TScreen>(id));
       QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.SessionControl.get()});
       QCOMPARE(screens.SessionControl->pos(), place);
     }
@@ -117,11 +117,11 @@ class ShellTest : public QObject {
     screens.Startup->show();
     RunStartup(screens);
     screens.SessionControl->move(37, 53);
-    ShowScreen(DecayAnalysisScreen);
+    ShowScreen(TScreen::DecayAnalysis);
     QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.DecayAnalysis.get()});
     QCOMPARE(screens.DecayAnalysis->pos(), QPoint(37, 53));
     QCOMPARE(screens.DecayAnalysis->size(), QSize(528, 516));  // each screen keeps its size
-    ShowScreen(DecayMeasurementScreen);
+    ShowScreen(TScreen::DecayMeasurement);
     QCOMPARE(screens.DecayMeasurement->pos(), QPoint(37, 53));
     QCOMPARE(screens.DecayMeasurement->size(), QSize(620, 597));
     QCOMPARE(recorder.notes.last(), QStringLiteral("Photon counter activated"));
@@ -134,16 +134,16 @@ class ShellTest : public QObject {
     ScreenTable table{{&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5]}};
     RegisterScreens(&startup, table);
     startup.show();
-    for (int id = SessionControlScreen; id <= ExportScreen; ++id) {
-      ShowScreen(id);
+    for (int id = ScreenTable::First; id <= ScreenTable::Last; ++id) {
+      ShowScreen(static_cast<TScreen>(id));
       QVERIFY(!startup.isVisible());
-      for (int other = SessionControlScreen; other <= ExportScreen; ++other)
+      for (int other = ScreenTable::First; other <= ScreenTable::Last; ++other)
         QCOMPARE(table[other]->isVisible(), other == id);
       QCOMPARE(static_cast<CountingScreen*>(table[id])->refreshes, 1);
     }
     QCOMPARE(startup.refreshes, 0);
     RefreshScreen();
-    QCOMPARE(static_cast<CountingScreen*>(table[ExportScreen])->refreshes, 2);
+    QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::Export)])->refreshes, 2);
     QCOMPARE(recorder.notes,
              (QStringList{"Session control activated", "Sample preparation activated",
                           "Photon counter activated", "Supervisor activated",

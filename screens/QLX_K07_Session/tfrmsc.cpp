@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "screens/QLX_K07_Session/tfrmsc_layout.h"
+#include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "session/record_types.h"
 #include "session/session_record.h"
@@ -117,8 +118,8 @@ void TFRMSC::ConnectHandlers() {
   for (const auto& [control, hint] : hints_) control->installEventFilter(this);
   Edit4->installEventFilter(this);
 
-  connect(Edit1, &QLineEdit::returnPressed, this, &TFRMSC::Edit1KeyPress);
-  connect(Edit2, &QLineEdit::returnPressed, this, &TFRMSC::Edit2KeyPress);
+  OnCommit(Edit1, TCommitOn::Enter, [this] { Edit1KeyPress(); });
+  OnCommit(Edit2, TCommitOn::Enter, [this] { Edit2KeyPress(); });
   // Only the student's own picks: the refresh selects entries without changing the record.
   connect(ComboBox1, &QComboBox::activated, this, &TFRMSC::ComboBox1Change);
 

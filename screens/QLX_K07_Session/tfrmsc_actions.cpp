@@ -79,10 +79,9 @@ void TFRMSC::ComboBox1Change() {
 void TFRMSC::Edit1KeyPress() {
   const QString typed = Edit1->text();
   LogNote(QStringLiteral("Session reference = ") + typed);
-  // LoadSession reads over the global Session, which is the record passed in.
-  const LoginStepResult result =
-      EnterReference(Session, Latin1(typed), [](TSessionRecord&, std::string_view reference) {
-        LoadSession(reference, InstalledCatalogueLimits());
+  const LoginStepResult result = EnterReference(
+      Session, Latin1(typed), [](TSessionRecord& record, std::string_view reference) {
+        LoadSession(record, reference, InstalledCatalogueLimits());
       });
   if (!result.Passed) {
     LogNote(QString::fromStdString(result.Note));

@@ -6,6 +6,7 @@
 
 #include "catalogue/fluorophore_catalogue.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
+#include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "session/parameter_ranges.h"
 
@@ -81,15 +82,11 @@ void TFRMSU::SetTabOrder() {
 }
 
 void TFRMSU::ConnectHandlers() {
-  keyPressHandlers_ = {
-      {EditT1, &TFRMSU::EditT1KeyPress}, {EditT2, &TFRMSU::EditT2KeyPress},
-      {EditT3, &TFRMSU::EditT3KeyPress}, {ComboBox1, &TFRMSU::ComboBox1KeyPress},
-      {EditP1, &TFRMSU::EditP1KeyPress}, {EditP2, &TFRMSU::EditP2KeyPress},
-      {EditP3, &TFRMSU::EditP3KeyPress}, {EditP4, &TFRMSU::EditP4KeyPress},
-      {EditP5, &TFRMSU::EditP5KeyPress}, {EditP6, &TFRMSU::EditP6KeyPress},
-      {EditP7, &TFRMSU::EditP7KeyPress}, {EditP8, &TFRMSU::EditP8KeyPress},
-  };
-  for (const auto& [control, handler] : keyPressHandlers_) control->installEventFilter(this);
+  // Enter in a field moves the focus on, to the next control that takes it by tabbing.
+  for (QLineEdit* field :
+       {EditT1, EditT2, EditT3, EditP1, EditP2, EditP3, EditP4, EditP5, EditP6, EditP7, EditP8})
+    OnCommit(field, TCommitOn::Enter, [this] { focusNextChild(); });
+  ComboBox1->installEventFilter(this);
 
   // Only the supervisor's own picks: the screen's refresh selects system 1 itself.
   connect(ComboBox1, &QComboBox::activated, this, &TFRMSU::ComboBox1Change);
@@ -98,12 +95,9 @@ void TFRMSU::ConnectHandlers() {
 }
 
 bool TFRMSU::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    for (const auto& [control, handler] : keyPressHandlers_)
-      if (control == watched) (this->*handler)(key);
-  }
-  return ScreenForm::eventFilter(watched, event);  // the key still reaches the field
+  if (watched == ComboBox1 && event->type() == QEvent::KeyPress)
+    ComboBox1KeyPress(static_cast<QKeyEvent*>(event)->key());
+  return ScreenForm::eventFilter(watched, event);  // the key still reaches the list
 }
 
 void TFRMSU::FormCreate() {

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <utility>
-#include <vector>
 
 #include "model/creation/session_parameters.h"
 #include "screens/shell/screen_form.h"
@@ -62,19 +60,7 @@ class TFRMSU : public ScreenForm {
   // The supervisor picked a system: its defaults replace the eight parameters.
   void ComboBox1Change();
 
-  // A key was pressed in a field: Enter moves the focus on (the key is not consumed).
-  void EditT1KeyPress(int key);
-  void EditT2KeyPress(int key);
-  void EditT3KeyPress(int key);
-  void EditP1KeyPress(int key);
-  void EditP2KeyPress(int key);
-  void EditP3KeyPress(int key);
-  void EditP4KeyPress(int key);
-  void EditP5KeyPress(int key);
-  void EditP6KeyPress(int key);
-  void EditP7KeyPress(int key);
-  void EditP8KeyPress(int key);
-  // In the system list Backspace moves the focus on as well.
+  // A key in the system list: Enter or Backspace moves the focus on (the key is not consumed).
   void ComboBox1KeyPress(int key);
 
   // "Generate session file".
@@ -91,11 +77,9 @@ class TFRMSU : public ScreenForm {
   void ConnectHandlers();
   void FormCreate();
   void ShowSystemDefaults(int system);
-  void FocusNextOnEnter(int key);
   // Stores and re-shows the eight parameters in order; false at the first one refused.
   bool AcceptParameters();
   void SaveTextRecord();
 
   OneBased<QLineEdit*, ParameterCount> parameterFields_;
-  std::vector<std::pair<QWidget*, void (TFRMSU::*)(int)>> keyPressHandlers_;
 };

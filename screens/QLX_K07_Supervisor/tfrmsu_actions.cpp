@@ -105,44 +105,6 @@ void TFRMSU::Button2Click() {
   TerminateProgram();
 }
 
-void TFRMSU::FocusNextOnEnter(int key) {
-  if (IsEnter(key)) focusNextChild();  // the next control that takes the focus by tabbing
-}
-
-void TFRMSU::EditT1KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditT2KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditT3KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP1KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP2KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP3KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP4KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP5KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP6KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP7KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-void TFRMSU::EditP8KeyPress(int key) {
-  FocusNextOnEnter(key);
-}
-
 void TFRMSU::ComboBox1KeyPress(int key) {
   if (IsEnter(key) || key == Qt::Key_Backspace) focusNextChild();
 }

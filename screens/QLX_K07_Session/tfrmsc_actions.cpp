@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_limits.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
+#include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/latin1_text.h"
@@ -114,8 +115,7 @@ void TFRMSC::Edit2KeyPress() {
 }
 
 void TFRMSC::ShowMeasurementScreen(bool prompt) {
-  PromptMode = prompt;  // the measurement screen reads it when it is shown
-  ShowScreen(DecayMeasurementScreen);
+  OpenMeasurementScreen(prompt ? TCurve::Prompt : TCurve::Decay);
 }
 
 // Go and View of a pair lead to the same screen; the target decides whether it only shows.

@@ -1,7 +1,6 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/form_controls.h"
 
-#include <QPainter>
 #include <QStringList>
 #include <initializer_list>
 #include <string>
@@ -12,7 +11,6 @@
 namespace {
 
 const QStringList BandpassItems{"1", "2", "4", "8", "16", "32"};
-const QStringList RateMeterItems{"Off", "Lamp/Start", "PMT/Stop", "TAC-out"};
 
 QComboBox* NewList(const char* name, int left, int top, int width, QWidget* parent) {
   auto* list = Named(new QComboBox(parent), QString::fromLatin1(name));
@@ -42,23 +40,6 @@ QGroupBox* NewRadioGroup(const char* name, const QString& title, QRect place,
 }
 
 }  // namespace
-
-StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent), colour_(Qt::green) {
-  resize(12, 12);
-}
-
-void StatusLamp::SetColour(const QColor& colour) {
-  colour_ = colour;
-  update();
-}
-
-void StatusLamp::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::black);
-  painter.setBrush(colour_);
-  painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
-}
 
 TFRMTC::TFRMTC()
     : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan) {
@@ -249,5 +230,6 @@ void TFRMTC::FormCreate() {
   ComboBox2->addItems(filters);
   ComboBox3->addItems(detectors);
   ComboBox4->addItems(lamps);
-  ComboBox5->addItems(RateMeterItems);
+  for (const RateMeterRow& row : RateMeterRows)
+    ComboBox5->addItem(QString::fromLatin1(row.Caption));
 }

@@ -38,10 +38,7 @@ class DecayMeasurementTest : public QObject {
   TFRMTC* tc = nullptr;
 
   // Enters the screen as session control's buttons do.
-  void Open(bool promptMode) {
-    PromptMode = promptMode;
-    ArriveAt(DecayMeasurementScreen, tc);
-  }
+  void Open(TCurve curve) { ArriveAtMeasurement(tc, curve); }
 
   void Tick(int times = 1) {
     for (int i = 0; i < times; ++i) tc->Timer1Timer();
@@ -65,7 +62,7 @@ class DecayMeasurementTest : public QObject {
   void cleanup() { bench.reset(); }
 
   void controlsStandAtTheirPlacesWithTheirCaptions() {
-    Open(false);
+    Open(TCurve::Decay);
     const struct {
       QWidget* control;
       QRect place;
@@ -91,7 +88,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void recordingModeOffersOnlyLoadSampleAndReturn() {
-    Open(true);
+    Open(TCurve::Prompt);
     QVERIFY(tc->Button1->isEnabled());
     QVERIFY(tc->Button4->isEnabled());
     QVERIFY(tc->Button4->hasFocus());
@@ -104,7 +101,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void excitationMovesOneNanometrePerTickToTheClampedTarget() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     TypeAndEnter(tc->Edit1, QStringLiteral("850"));
     QCOMPARE(tc->Edit1->text(), QStringLiteral("800"));
@@ -122,7 +119,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void lettersInTheFrequencyEditKeepTheFrequency() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     TypeAndEnter(tc->Edit3, QStringLiteral("abc"));
     QCOMPARE(tc->Edit3->text(), QStringLiteral("Error"));
@@ -130,7 +127,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void aSlowerLampLowersTheFrequency() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     const int laser = tc->ComboBox4->findText(QStringLiteral("LD-400"));
     Pick(tc->ComboBox4, laser);
@@ -145,7 +142,7 @@ class DecayMeasurementTest : public QObject {
   void temperatureIsHeldToTheSessionsRange() {
     Session.MinTemperature = 20;
     Session.MaxTemperature = 60;
-    Open(false);
+    Open(TCurve::Decay);
     QCOMPARE(tc->Label22->text(), QStringLiteral("Min: 20   Max: 60"));
     LoadSample();
     const struct {
@@ -163,7 +160,7 @@ class DecayMeasurementTest : public QObject {
   void aStoredDecayOpensReadOnlyWhileTheMissingPromptCanBeRecorded() {
     Session.DecayRecorded[1] = true;
     Session.DecayCounts[1][1] = 10;
-    Open(false);
+    Open(TCurve::Decay);
     QVERIFY(!tc->Button1->isEnabled());
     QVERIFY(!tc->RadioGroup6->isEnabled());
     QVERIFY(tc->Button4->isEnabled() && tc->UpDown1->isEnabled());
@@ -171,21 +168,21 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(tc->Display().Plot.Pixel(1, 155), Colours::Red);
     QCOMPARE(tc->Label13->text(), QStringLiteral("1 / 10"));
     QTest::mouseClick(tc->Button4, Qt::LeftButton);
-    Open(true);
+    Open(TCurve::Prompt);
     QVERIFY(tc->Button1->isEnabled());
   }
 
   void returnRightAfterEnteringWritesNothing() {
     std::filesystem::remove(SessionFilePath("ABC"));
-    Open(false);
+    Open(TCurve::Decay);
     QTest::mouseClick(tc->Button4, Qt::LeftButton);
     QVERIFY(!std::filesystem::exists(SessionFilePath("ABC")));
     QVERIFY(bench->screens->SessionControl->isVisible());
   }
 
   void recordedPromptAndDecayLandInTheFileAndOfferTheAnalysis() {
-    for (const bool prompt : {true, false}) {
-      Open(prompt);
+    for (const TCurve curve : {TCurve::Prompt, TCurve::Decay}) {
+      Open(curve);
       LoadSample();
       tc->CheckBox1->setChecked(true);
       tc->CheckBox2->setChecked(true);
@@ -205,7 +202,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void clickAndSpinnerMoveTheCursor() {
-    Open(false);
+    Open(TCurve::Decay);
     QTest::mouseClick(tc->PaintBox1, Qt::LeftButton, {}, QPoint(0, 100));
     QCOMPARE(tc->Label12->text(), QStringLiteral("8"));
     QTest::mouseClick(tc->UpDown1->RightArrow, Qt::LeftButton);
@@ -215,7 +212,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void hiddenScreenDoesNotTick() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     TypeAndEnter(tc->Edit1, QStringLiteral("300"));
     QTest::mouseClick(tc->Button4, Qt::LeftButton);

@@ -178,8 +178,7 @@ class TFRMTC : public ScreenForm {
     QComboBox*& Filter;
     QCheckBox*& Shutter;
   };
-  void CreateMonochromator(int left, const MonochromatorNames& names,
-                           MonochromatorControls controls);
+  void CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls);
   void ShowSettings();
   // A monochromator's controls from its settings.
   void ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, std::int32_t filter,

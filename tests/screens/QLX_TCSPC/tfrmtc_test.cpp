@@ -8,11 +8,13 @@
 #include "model/random.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "screens/QLX_TCSPC/tfrmtc_layout.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
+#include "support/layout_checks.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -63,20 +65,7 @@ class DecayMeasurementTest : public QObject {
 
   void controlsStandAtTheirPlacesWithTheirCaptions() {
     Open(TCurve::Decay);
-    const struct {
-      QWidget* control;
-      QRect place;
-    } places[] = {{tc->Button1, {8, 8, 80, 28}},         {tc->Button2, {156, 8, 80, 28}},
-                  {tc->Button3, {248, 8, 80, 28}},       {tc->Button4, {404, 8, 80, 28}},
-                  {tc->Button5, {491, 8, 120, 28}},      {tc->PaintBox1, {8, 48, 514, 200}},
-                  {tc->RadioGroup6, {536, 48, 75, 200}}, {tc->Edit1, {25, 313, 40, 21}},
-                  {tc->RadioGroup1, {25, 344, 88, 146}}, {tc->CheckBox1, {24, 547, 89, 17}},
-                  {tc->RadioGroup3, {272, 272, 72, 97}}, {tc->RadioGroup4, {352, 272, 56, 97}},
-                  {tc->RadioGroup5, {416, 272, 60, 97}}, {tc->CheckGroup1, {264, 384, 220, 51}},
-                  {tc->UpDown1, {547, 307, 41, 20}}};
-    for (const auto& p : places) QCOMPARE(p.control->geometry(), p.place);
-    QCOMPARE(tc->Shape1->geometry(), QRect(75, 317, 12, 12));
-    QCOMPARE(tc->Edit2->pos(), QPoint(153, 313));
+    CheckLayout(*tc, TfrmtcLayout);
     QCOMPARE(tc->Button1->text(), QStringLiteral("Load Sample"));
     QCOMPARE(tc->Button5->text(), QStringLiteral("Save and Return"));
     QCOMPARE(tc->Label01->styleSheet(), QStringLiteral("color: blue"));

@@ -197,8 +197,6 @@ class TFRMTC : public ScreenForm {
   void ShowLampLimits();
   void ShowCursor();
   void SetInstrumentEnabled(bool enabled);
-  // A wavelength edit: clamps to 200..800 nm and starts the movement.
-  void EnterWavelength(QLineEdit* edit, std::int32_t current, std::int32_t& target, bool& moving);
 
   bool Prompt() const { return curve_ == TCurve::Prompt; }
 

@@ -6,6 +6,7 @@
 
 #include "catalogue/instrument_catalogue.h"
 #include "model/fixed_point_text.h"
+#include "model/instrument/settings_entry.h"
 #include "model/instrument/settings_record.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/screen_manager.h"
@@ -58,10 +59,13 @@ std::optional<int> ReadWholeNumber(QLineEdit* edit) {
   return std::nullopt;
 }
 
-// The value held within low..high; the edit shows a replaced value.
-int ClampShown(QLineEdit* edit, int value, int low, int high) {
-  const int held = std::clamp(value, low, high);
-  if (held != value) edit->setText(QString::number(held));
+// The edit's whole number held within low..high, the edit showing a replaced value; or
+// nothing, with "Error" shown.
+std::optional<int> ReadHeldNumber(QLineEdit* edit, int low, int high) {
+  const std::optional<int> typed = ReadWholeNumber(edit);
+  if (!typed) return std::nullopt;
+  const int held = std::clamp(*typed, low, high);
+  if (held != *typed) edit->setText(QString::number(held));
   return held;
 }
 
@@ -271,39 +275,27 @@ void TFRMTC::Button5Click() {
   ShowScreen(SessionControlScreen);
 }
 
-void TFRMTC::EnterWavelength(QLineEdit* edit, std::int32_t current, std::int32_t& target,
-                             bool& moving) {
-  const std::optional<int> typed = ReadWholeNumber(edit);
-  if (!typed) return;
-  target = TenthsFromNanometres(ClampShown(edit, *typed, FirstWavelength, LastWavelength));
-  if (target != current) moving = true;
-}
-
 void TFRMTC::Edit1Exit() {
-  TInstrumentSettings& s = instrument_.Settings;
-  EnterWavelength(Edit1, s.ExcitationWavelength, s.ExcitationTarget, s.ExcitationMoving);
+  if (const std::optional<int> held = ReadHeldNumber(Edit1, FirstWavelength, LastWavelength))
+    AimExcitation(instrument_.Settings, *held);
 }
 
 void TFRMTC::Edit2Exit() {
-  TInstrumentSettings& s = instrument_.Settings;
-  EnterWavelength(Edit2, s.EmissionWavelength, s.EmissionTarget, s.EmissionMoving);
+  if (const std::optional<int> held = ReadHeldNumber(Edit2, FirstWavelength, LastWavelength))
+    AimEmission(instrument_.Settings, *held);
 }
 
 void TFRMTC::Edit3Exit() {
-  const std::optional<int> typed = ReadWholeNumber(Edit3);
-  if (!typed) return;
   const int lamp = instrument_.Settings.LampIndex;
-  instrument_.Settings.LampFrequency =
-      ClampShown(Edit3, *typed, LampMinFrequency(lamp), LampMaxFrequency(lamp));
+  if (const std::optional<int> held =
+          ReadHeldNumber(Edit3, LampMinFrequency(lamp), LampMaxFrequency(lamp)))
+    instrument_.Settings.LampFrequency = *held;
 }
 
 void TFRMTC::Edit5Exit() {
-  const std::optional<int> typed = ReadWholeNumber(Edit5);
-  if (!typed) return;
-  TInstrumentSettings& s = instrument_.Settings;
-  s.TemperatureTarget =
-      HundredthsFromCelsius(ClampShown(Edit5, *typed, s.TemperatureLow, s.TemperatureHigh));
-  if (s.TemperatureTarget != s.SampleTemperature) s.TemperatureMoving = true;
+  const TInstrumentSettings& s = instrument_.Settings;
+  if (const std::optional<int> held = ReadHeldNumber(Edit5, s.TemperatureLow, s.TemperatureHigh))
+    AimTemperature(instrument_.Settings, *held);
 }
 
 void TFRMTC::ComboBox1Change() {
@@ -320,13 +312,11 @@ void TFRMTC::ComboBox5Change() {
 }
 
 void TFRMTC::ComboBox4Change() {
-  TInstrumentSettings& s = instrument_.Settings;
-  s.LampIndex = ComboBox4->currentIndex() + 1;
+  const int before = instrument_.Settings.LampFrequency;
+  SelectLamp(instrument_.Settings, ComboBox4->currentIndex() + 1);
   ShowLampLimits();
-  if (s.LampFrequency > LampMaxFrequency(s.LampIndex)) {
-    s.LampFrequency = LampMaxFrequency(s.LampIndex);
-    Edit3->setText(QString::number(s.LampFrequency));
-  }
+  if (instrument_.Settings.LampFrequency != before)
+    Edit3->setText(QString::number(instrument_.Settings.LampFrequency));
 }
 
 void TFRMTC::CGBoxChange() {

@@ -200,7 +200,7 @@ class TFRMTC : public ScreenForm {
 
   bool Prompt() const { return curve_ == TCurve::Prompt; }
 
-  TCurve curve_ = TCurve::Decay;
+  TCurve curve_ = TCurve::Decay;  // chosen by whoever opens the screen
   TInstrument instrument_;
   TAnalyserDisplay display_;
   bool ticking_ = false;

@@ -89,6 +89,7 @@ int RateMeterRowOf(TRateMeterSource source) {
 
 }  // namespace
 
+// The screens are the program's top-level windows, and it has one measurement screen.
 void OpenMeasurementScreen(TCurve curve) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (auto* screen = qobject_cast<TFRMTC*>(window)) {

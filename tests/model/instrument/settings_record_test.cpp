@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
+
+#include "support/same_bytes.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(SettingsRecord, WritingWhatWasReadGivesTheSameRecordBytes) {
   written->MinTemperature = original->MinTemperature;
   written->MaxTemperature = original->MaxTemperature;
   WriteSettings(SettingsFromRecord(*original), *written);
-  EXPECT_EQ(std::memcmp(written.get(), original.get(), sizeof(TSessionRecord)), 0);
+  EXPECT_TRUE(SameBytes(*written, *original));
 }
 
 TEST(SettingsRecord, StoresWhereTheSettingsStandNotWhereTheyMove) {

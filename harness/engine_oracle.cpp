@@ -93,7 +93,7 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
   for (int l = 1; l <= 6; ++l) {
     if (s.DelayLines[l]) d += lines[l - 1];
   }
-  if (s.DelaySide == 1) d = -d;
+  if (s.DelaySide == TDelaySide::Start) d = -d;
   d += DetectorTransitTime(s.DetectorIndex);
   const int shift = static_cast<int>(d / (static_cast<float>(k) * ChannelWidth));
   // The decay placed at the shift. An index past the decay shape's end stands for 0, one

@@ -1,7 +1,5 @@
 #include "model/analysis/decay_analysis.h"
 
-#include "session/session_file.h"
-
 void ClearAnalysis(TDecayAnalysis& analysis) {
   analysis = TDecayAnalysis{};
 }
@@ -45,11 +43,10 @@ void StoreAnalysis(const TDecayAnalysis& analysis, TSessionRecord& session) {
   session.AnaResiduals[m] = analysis.Residuals;
 }
 
-bool RememberSettings(const TDecayAnalysis& analysis) {
-  Session.LastBackgroundLow = analysis.BackgroundLow;
-  Session.LastBackgroundHigh = analysis.BackgroundHigh;
-  Session.LastDecayLow = analysis.DecayLow;
-  Session.LastDecayHigh = analysis.DecayHigh;
-  Session.LastTimeCalibration = analysis.TimeCalibration;
-  return SaveSession();
+void RememberSettings(const TDecayAnalysis& analysis, TSessionRecord& session) {
+  session.LastBackgroundLow = analysis.BackgroundLow;
+  session.LastBackgroundHigh = analysis.BackgroundHigh;
+  session.LastDecayLow = analysis.DecayLow;
+  session.LastDecayHigh = analysis.DecayHigh;
+  session.LastTimeCalibration = analysis.TimeCalibration;
 }

@@ -34,6 +34,6 @@ bool LoadAnalysis(TDecayAnalysis& analysis, const TSessionRecord& session);
 // Writes no file.
 void StoreAnalysis(const TDecayAnalysis& analysis, TSessionRecord& session);
 
-// Keeps the ranges and calibration as the last-used settings of the program's Session and writes
-// the session file. Returns whether the file was written (a failure has been shown to the user).
-bool RememberSettings(const TDecayAnalysis& analysis);
+// Keeps the ranges and calibration as the session's last-used settings, which the next
+// measurement without a saved analysis starts from. Writes no file.
+void RememberSettings(const TDecayAnalysis& analysis, TSessionRecord& session);

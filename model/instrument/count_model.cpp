@@ -169,7 +169,7 @@ int ChannelShift(const TInstrumentSettings& settings, int timeScale) {
   for (int line = 1; line <= 6; ++line) {
     if (settings.DelayLines[line]) delay += static_cast<float>(LineDelays[line - 1]);
   }
-  if (settings.DelaySide == 1) delay = -delay;
+  if (settings.DelaySide == TDelaySide::Start) delay = -delay;
   delay += Detectors()[settings.DetectorIndex].TransitTime;
   return static_cast<int>(delay / (static_cast<float>(timeScale) * BaseChannelWidth));
 }
@@ -207,18 +207,19 @@ void UpdateCountModel(const TInstrumentSettings& settings, const TSampleState& s
 
 std::int64_t ReadRateMeter(const TInstrumentSettings& settings, const TCountModel& model) {
   switch (settings.RateMeterSource) {
-    case 2:
+    case TRateMeterSource::LampStart:
       return settings.LampOn ? std::int64_t{settings.LampFrequency} * 1000 : 0;
-    case 3:
-    case 4: {
-      const double x = settings.RateMeterSource == 3
+    case TRateMeterSource::PmtStop:
+    case TRateMeterSource::TacOut: {
+      const double x = settings.RateMeterSource == TRateMeterSource::PmtStop
                            ? double{model.PhotonRate} + model.DarkRate
                            : double{model.SignalTacRate} + model.DarkTacRate;
       return RateMeterReading(x, RandomUniform());
     }
-    default:
-      return 0;
+    case TRateMeterSource::Off:
+      break;
   }
+  return 0;
 }
 
 std::int64_t RateMeterReading(double x, double u) {

@@ -6,6 +6,14 @@
 #include "session/reset_values.h"
 #include "session/session_record.h"
 
+// Where the switched-in delay lines sit: on the start (lamp) signal, which moves the decay
+// earlier, or on the stop (detector) signal, which moves it later.
+enum class TDelaySide : std::int32_t { Start = 1, Stop = 2 };
+
+// What the rate meter counts: nothing, the lamp pulses, the photomultiplier's pulses (photons
+// and dark counts), or the converter's output (counted starts and stops).
+enum class TRateMeterSource : std::int32_t { Off = 1, LampStart = 2, PmtStop = 3, TacOut = 4 };
+
 // The settings of the simulated photon-counting spectrometer, kept in step with the
 // measurement screen's controls. Wavelengths are in tenths of a nm, temperatures in
 // hundredths of a degree Celsius, the lamp frequency in kHz; selections are 1-based.
@@ -26,8 +34,8 @@ struct TInstrumentSettings {
 
   std::int32_t TacRange = 1;         // 1..3: 50, 100, 200 ns
   std::int32_t RangeMultiplier = 1;  // 1..3: ×1, ×10, ×100
-  std::int32_t DelaySide = 1;        // 1 delay on the start signal, 2 on the stop signal
-  OneBased<bool, 6> DelayLines{};    // 1, 2, 4, 8, 16, 32 ns switched in
+  TDelaySide DelaySide = TDelaySide::Start;
+  OneBased<bool, 6> DelayLines{};  // 1, 2, 4, 8, 16, 32 ns switched in
 
   std::int32_t DetectorIndex = 1;  // into Detectors()
   bool DetectorOn = false;
@@ -41,7 +49,7 @@ struct TInstrumentSettings {
   std::int32_t TemperatureLow = ResetCelsius;  // whole degrees Celsius, the session's range
   std::int32_t TemperatureHigh = ResetCelsius;
 
-  std::int32_t RateMeterSource = 1;  // 1 off, 2 lamp/start, 3 PMT/stop, 4 TAC-out
+  TRateMeterSource RateMeterSource = TRateMeterSource::Off;
 };
 
 constexpr int SampleNone = 0;

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_limits.h"
 #include "model/control/login.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
+#include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/latin1_text.h"
@@ -137,8 +138,7 @@ void TFRMSC::GiveFocus(QWidget* control) {
 }
 
 void TFRMSC::ShowMeasurementScreen(bool prompt) {
-  PromptMode = prompt;  // the measurement screen reads it when it is shown
-  ShowScreen(TScreen::DecayMeasurement);
+  OpenMeasurementScreen(prompt ? TCurve::Prompt : TCurve::Decay);
 }
 
 // Go and View of a pair lead to the same screen; the target decides whether it only shows.

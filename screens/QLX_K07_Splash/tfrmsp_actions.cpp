@@ -8,7 +8,6 @@ void TFRMSP::FormCreate() {
   counter_ = 0;
   SupervisorMode = false;
   LoggedIn = false;
-  PromptMode = false;
   Timer1->stop();
   Timer1->start();
 }

@@ -1,36 +1,55 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/form_controls.h"
 
-#include <QPainter>
 #include <QStringList>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "catalogue/instrument_catalogue.h"
+#include "screens/QLX_TCSPC/tfrmtc_layout.h"
 
 namespace {
 
 const QStringList BandpassItems{"1", "2", "4", "8", "16", "32"};
-const QStringList RateMeterItems{"Off", "Lamp/Start", "PMT/Stop", "TAC-out"};
 
-QComboBox* NewList(const char* name, int left, int top, int width, QWidget* parent) {
+// The control's place in the screen's layout table.
+QRect Place(const char* name) {
+  return PlaceIn(TfrmtcLayout, name);
+}
+
+QComboBox* NewList(const char* name, QWidget* parent) {
   auto* list = Named(new QComboBox(parent), QString::fromLatin1(name));
-  list->setGeometry(left, top, width, 21);
+  list->setGeometry(Place(name));
   return list;
 }
 
-QCheckBox* NewCheck(const char* name, const QString& caption, QRect place, QWidget* parent) {
+QLabel* NewPlacedLabel(const char* name, const QString& text, QWidget* parent) {
+  return NewLabel(name, text, Place(name).x(), Place(name).y(), parent);
+}
+
+QLabel* NewPlacedHeading(const char* name, const QString& text, QWidget* parent) {
+  return NewHeading(name, text, Place(name).x(), Place(name).y(), parent);
+}
+
+StatusLamp* NewLamp(const char* name, QWidget* parent) {
+  auto* lamp = Named(new StatusLamp(parent), QString::fromLatin1(name));
+  lamp->setGeometry(Place(name));
+  return lamp;
+}
+
+QCheckBox* NewCheck(const char* name, const QString& caption, QWidget* parent) {
   auto* box = Named(new QCheckBox(caption, parent), QString::fromLatin1(name));
-  box->setGeometry(place);
+  box->setGeometry(Place(name));
   return box;
 }
 
 // A titled group of radio buttons in one column, named prefix1, prefix2, ...
 template <int Size>
-QGroupBox* NewRadioGroup(const char* name, const QString& title, QRect place,
-                         const QStringList& items, const QString& prefix,
-                         OneBased<QRadioButton*, Size>& buttons, QWidget* parent) {
+QGroupBox* NewRadioGroup(const char* name, const QString& title, const QStringList& items,
+                         const QString& prefix, OneBased<QRadioButton*, Size>& buttons,
+                         QWidget* parent) {
+  const QRect place = Place(name);
   auto* group = Named(new QGroupBox(title, parent), QString::fromLatin1(name));
   group->setGeometry(place);
   const int rowHeight = (place.height() - 20) / Size;
@@ -43,52 +62,31 @@ QGroupBox* NewRadioGroup(const char* name, const QString& title, QRect place,
 
 }  // namespace
 
-StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent), colour_(Qt::green) {
-  resize(12, 12);
-}
-
-void StatusLamp::SetColour(const QColor& colour) {
-  colour_ = colour;
-  update();
-}
-
-void StatusLamp::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::black);
-  painter.setBrush(colour_);
-  painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
-}
-
 TFRMTC::TFRMTC()
     : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan) {
   // The frames first, so that every control lies above them.
-  for (const QRect& place :
-       {QRect(8, 262, 120, 306), QRect(136, 262, 117, 306), QRect(264, 262, 220, 114),
-        QRect(264, 444, 220, 38), QRect(264, 488, 220, 80), QRect(491, 262, 120, 115),
-        QRect(491, 384, 120, 80), QRect(491, 472, 120, 96)})
-    NewBevel(place, this);
+  for (const char* bevel :
+       {"Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6", "Bevel7", "Bevel8"})
+    Named(NewBevel(Place(bevel), this), QString::fromLatin1(bevel));
 
-  Button1 = NewButton("Button1", QStringLiteral("Load Sample"), {8, 8, 80, 28}, this);
-  Button2 = NewButton("Button2", QStringLiteral("Start"), {156, 8, 80, 28}, this);
-  Button3 = NewButton("Button3", QStringLiteral("Clear"), {248, 8, 80, 28}, this);
-  Button4 = NewButton("Button4", QStringLiteral("Return"), {404, 8, 80, 28}, this);
-  Button5 = NewButton("Button5", QStringLiteral("Save and Return"), {491, 8, 120, 28}, this);
+  Button1 = NewButton("Button1", QStringLiteral("Load Sample"), Place("Button1"), this);
+  Button2 = NewButton("Button2", QStringLiteral("Start"), Place("Button2"), this);
+  Button3 = NewButton("Button3", QStringLiteral("Clear"), Place("Button3"), this);
+  Button4 = NewButton("Button4", QStringLiteral("Return"), Place("Button4"), this);
+  Button5 = NewButton("Button5", QStringLiteral("Save and Return"), Place("Button5"), this);
 
   PaintBox1 = Named(new RasterView(display_.Plot, this), QStringLiteral("PaintBox1"));
-  PaintBox1->move(8, 48);
+  PaintBox1->setGeometry(Place("PaintBox1"));
   PaintBox1->setCursor(Qt::CrossCursor);
-  RadioGroup6 = NewRadioGroup("RadioGroup6", QStringLiteral("MCA Display"), {536, 48, 75, 200},
+  RadioGroup6 = NewRadioGroup("RadioGroup6", QStringLiteral("MCA Display"),
                               {"Log", "100", "1k", "10k", "100k", "1M"},
                               QStringLiteral("Rg6Button"), Rg6Button, this);
 
   CreateMonochromator(
-      24,
       {"Label01", "Excitation Mono.", "Label02", "Edit1", "Shape1", "RadioGroup1", "Rg1Button",
        "Label03", "ComboBox1", "CheckBox1"},
       {Label01, Label02, Edit1, Shape1, RadioGroup1, Rg1Button, Label03, ComboBox1, CheckBox1});
   CreateMonochromator(
-      152,
       {"Label04", "Emission Mono.", "Label05", "Edit2", "Shape2", "RadioGroup2", "Rg2Button",
        "Label06", "ComboBox2", "CheckBox2"},
       {Label04, Label05, Edit2, Shape2, RadioGroup2, Rg2Button, Label06, ComboBox2, CheckBox2});
@@ -110,22 +108,17 @@ TFRMTC::~TFRMTC() {
   for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit5}) edit->disconnect(this);
 }
 
-void TFRMTC::CreateMonochromator(int left, const MonochromatorNames& names,
-                                 MonochromatorControls controls) {
-  const int editLeft = left + 1;
-  controls.Title = NewHeading(names.Title, QString::fromLatin1(names.Caption), left, 272, this);
-  controls.Wavelength =
-      NewLabel(names.Wavelength, QStringLiteral("Wavelength: 200"), left, 296, this);
-  controls.Edit = NewEdit(names.Edit, {editLeft, 313, 40, 21}, this);
-  controls.Lamp = Named(new StatusLamp(this), QString::fromLatin1(names.Lamp));
-  controls.Lamp->move(editLeft + 50, 317);
-  controls.Bandpass = NewRadioGroup(
-      names.Bandpass, QStringLiteral("Bandpass (nm)"), {editLeft, 344, 88, 146}, BandpassItems,
-      QString::fromLatin1(names.BandpassButton), controls.BandpassButtons, this);
-  controls.FilterTitle = NewLabel(names.FilterTitle, QStringLiteral("Filter"), editLeft, 500, this);
-  controls.Filter = NewList(names.Filter, left, 521, 88, this);
-  controls.Shutter =
-      NewCheck(names.Shutter, QStringLiteral("Shutter Open  "), {left, 547, 89, 17}, this);
+void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls) {
+  controls.Title = NewPlacedHeading(names.Title, QString::fromLatin1(names.Caption), this);
+  controls.Wavelength = NewPlacedLabel(names.Wavelength, QStringLiteral("Wavelength: 200"), this);
+  controls.Edit = NewEdit(names.Edit, Place(names.Edit), this);
+  controls.Lamp = NewLamp(names.Lamp, this);
+  controls.Bandpass =
+      NewRadioGroup(names.Bandpass, QStringLiteral("Bandpass (nm)"), BandpassItems,
+                    QString::fromLatin1(names.BandpassButton), controls.BandpassButtons, this);
+  controls.FilterTitle = NewPlacedLabel(names.FilterTitle, QStringLiteral("Filter"), this);
+  controls.Filter = NewList(names.Filter, this);
+  controls.Shutter = NewCheck(names.Shutter, QStringLiteral("Shutter Open  "), this);
   controls.Shutter->setLayoutDirection(Qt::RightToLeft);  // the text on the left
   // The caption's two trailing blanks already part it from the box; the toolkit's own gap on
   // top of them would push the first letter out of the 89 pixels.
@@ -134,14 +127,14 @@ void TFRMTC::CreateMonochromator(int left, const MonochromatorNames& names,
 
 void TFRMTC::CreateTimingControls() {
   RadioGroup3 =
-      NewRadioGroup("RadioGroup3", QStringLiteral("TAC Range"), {272, 272, 72, 97},
-                    {"50ns", "100ns", "200ns"}, QStringLiteral("Rg3Button"), Rg3Button, this);
-  RadioGroup4 = NewRadioGroup("RadioGroup4", QStringLiteral("Multiplier"), {352, 272, 56, 97},
-                              {"1", "10", "100"}, QStringLiteral("Rg4Button"), Rg4Button, this);
-  RadioGroup5 = NewRadioGroup("RadioGroup5", QStringLiteral("Delay"), {416, 272, 60, 97},
-                              {"Start", "Stop"}, QStringLiteral("Rg5Button"), Rg5Button, this);
+      NewRadioGroup("RadioGroup3", QStringLiteral("TAC Range"), {"50ns", "100ns", "200ns"},
+                    QStringLiteral("Rg3Button"), Rg3Button, this);
+  RadioGroup4 = NewRadioGroup("RadioGroup4", QStringLiteral("Multiplier"), {"1", "10", "100"},
+                              QStringLiteral("Rg4Button"), Rg4Button, this);
+  RadioGroup5 = NewRadioGroup("RadioGroup5", QStringLiteral("Delay"), {"Start", "Stop"},
+                              QStringLiteral("Rg5Button"), Rg5Button, this);
   CheckGroup1 = Named(new QGroupBox(QStringLiteral("Delay (ns)"), this), "CheckGroup1");
-  CheckGroup1->setGeometry(264, 384, 220, 51);
+  CheckGroup1->setGeometry(Place("CheckGroup1"));
   for (int i = 1; i <= 6; ++i) {
     CG1Box[i] = Named(new QCheckBox(BandpassItems[i - 1], CheckGroup1),
                       QStringLiteral("CG1Box") + QString::number(i));
@@ -150,38 +143,37 @@ void TFRMTC::CreateTimingControls() {
 }
 
 void TFRMTC::CreateSourceControls() {
-  Label07 = NewHeading("Label07", QStringLiteral("Detector"), 272, 460, this);
-  ComboBox3 = NewList("ComboBox3", 328, 456, 100, this);
-  CheckBox3 = NewCheck("CheckBox3", QStringLiteral("On"), {437, 460, 40, 17}, this);
-  Label08 = NewHeading("Label08", QStringLiteral("Lamp"), 272, 501, this);
-  ComboBox4 = NewList("ComboBox4", 328, 497, 100, this);
-  CheckBox4 = NewCheck("CheckBox4", QStringLiteral("On"), {437, 501, 40, 17}, this);
-  Edit3 = NewEdit("Edit3", {328, 522, 61, 21}, this);
-  Label10 = NewLabel("Label10", QStringLiteral("kHz"), 397, 528, this);
-  Label09 = NewLabel("Label09", QStringLiteral("Min: 1   Max: 1000"), 328, 550, this);
+  Label07 = NewPlacedHeading("Label07", QStringLiteral("Detector"), this);
+  ComboBox3 = NewList("ComboBox3", this);
+  CheckBox3 = NewCheck("CheckBox3", QStringLiteral("On"), this);
+  Label08 = NewPlacedHeading("Label08", QStringLiteral("Lamp"), this);
+  ComboBox4 = NewList("ComboBox4", this);
+  CheckBox4 = NewCheck("CheckBox4", QStringLiteral("On"), this);
+  Edit3 = NewEdit("Edit3", Place("Edit3"), this);
+  Label10 = NewPlacedLabel("Label10", QStringLiteral("kHz"), this);
+  Label09 = NewPlacedLabel("Label09", QStringLiteral("Min: 1   Max: 1000"), this);
 }
 
 void TFRMTC::CreateReadouts() {
-  Label11 = NewHeading("Label11", QStringLiteral("Peak Chn/Cnt"), 503, 272, this);
-  Label13 = NewLabel("Label13", QStringLiteral("1 / 0"), 504, 288, this);
-  Label14 = NewLabel("Label14", QStringLiteral("Cursor"), 503, 312, this);
-  Label15 = NewLabel("Label15", QStringLiteral("Channel:"), 503, 333, this);
-  Label12 = NewLabel("Label12", QStringLiteral("1"), 552, 333, this);
-  Label16 = NewLabel("Label16", QStringLiteral("Counts:"), 503, 355, this);
-  Label17 = NewLabel("Label17", QStringLiteral("0"), 552, 355, this);
+  Label11 = NewPlacedHeading("Label11", QStringLiteral("Peak Chn/Cnt"), this);
+  Label13 = NewPlacedLabel("Label13", QStringLiteral("1 / 0"), this);
+  Label14 = NewPlacedLabel("Label14", QStringLiteral("Cursor"), this);
+  Label15 = NewPlacedLabel("Label15", QStringLiteral("Channel:"), this);
+  Label12 = NewPlacedLabel("Label12", QStringLiteral("1"), this);
+  Label16 = NewPlacedLabel("Label16", QStringLiteral("Counts:"), this);
+  Label17 = NewPlacedLabel("Label17", QStringLiteral("0"), this);
   UpDown1 = Named(new HorizontalUpDown(1, ChannelCount, this), QStringLiteral("UpDown1"));
-  UpDown1->setGeometry(547, 307, 41, 20);
+  UpDown1->setGeometry(Place("UpDown1"));
 
-  Label18 = NewHeading("Label18", QStringLiteral("Rate Meter (Hz)"), 503, 392, this);
-  ComboBox5 = NewList("ComboBox5", 503, 416, 100, this);
-  Label19 = NewLabel("Label19", QStringLiteral("Rate: 0"), 503, 444, this);
+  Label18 = NewPlacedHeading("Label18", QStringLiteral("Rate Meter (Hz)"), this);
+  ComboBox5 = NewList("ComboBox5", this);
+  Label19 = NewPlacedLabel("Label19", QStringLiteral("Rate: 0"), this);
 
-  Label20 = NewHeading("Label20", QStringLiteral("Temperature Control"), 503, 480, this);
-  Label21 = NewLabel("Label21", QStringLiteral("DegC: 20"), 503, 500, this);
-  Edit5 = NewEdit("Edit5", {503, 522, 40, 21}, this);
-  Shape3 = Named(new StatusLamp(this), QStringLiteral("Shape3"));
-  Shape3->move(552, 528);
-  Label22 = NewLabel("Label22", QStringLiteral("Min: 20   Max: 20"), 504, 550, this);
+  Label20 = NewPlacedHeading("Label20", QStringLiteral("Temperature Control"), this);
+  Label21 = NewPlacedLabel("Label21", QStringLiteral("DegC: 20"), this);
+  Edit5 = NewEdit("Edit5", Place("Edit5"), this);
+  Shape3 = NewLamp("Shape3", this);
+  Label22 = NewPlacedLabel("Label22", QStringLiteral("Min: 20   Max: 20"), this);
 }
 
 void TFRMTC::ConnectHandlers() {
@@ -249,5 +241,6 @@ void TFRMTC::FormCreate() {
   ComboBox2->addItems(filters);
   ComboBox3->addItems(detectors);
   ComboBox4->addItems(lamps);
-  ComboBox5->addItems(RateMeterItems);
+  for (const RateMeterRow& row : RateMeterRows)
+    ComboBox5->addItem(QString::fromLatin1(row.Caption));
 }

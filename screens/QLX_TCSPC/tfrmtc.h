@@ -10,30 +10,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <array>
 
 #include "model/instrument/instrument_engine.h"
+#include "model/instrument/recorded_curve.h"
 #include "model/plot/analyser_display.h"
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/status_lamp.h"
 #include "session/indexed_array.h"
 
-// A filled circle showing whether a monochromator or the temperature is at rest (green) or
-// moving (blinking red and maroon).
-class StatusLamp : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit StatusLamp(QWidget* parent);
-  QColor Colour() const { return colour_; }
-  void SetColour(const QColor& colour);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QColor colour_;
+// The rate meter's list, top row first.
+struct RateMeterRow {
+  const char* Caption;
+  TRateMeterSource Source;
 };
+inline constexpr std::array<RateMeterRow, 4> RateMeterRows{
+    {{"Off", TRateMeterSource::Off},
+     {"Lamp/Start", TRateMeterSource::LampStart},
+     {"PMT/Stop", TRateMeterSource::PmtStop},
+     {"TAC-out", TRateMeterSource::TacOut}}};
 
 // The decay measurement screen: the photon-counting spectrometer on which the prompt or the
 // decay of the current measurement is recorded, or a stored one is viewed.
@@ -47,12 +44,16 @@ class TFRMTC : public ScreenForm {
 
   void Refresh() override { RefreshMeasurementScreen(); }
 
+  // Shows the screen working on the given curve of the current measurement.
+  void OpenFor(TCurve curve);
+  TCurve Curve() const { return curve_; }
+
   // Every control and the instrument back to their start, then the session's settings; in
   // recording mode "Load Sample" is offered, in view-only mode the stored histogram is shown.
   void RefreshMeasurementScreen();
   void ClearInstrumentState();
   void ResetMeasurementControls();
-  // Copies the current settings into the session and saves it.
+  // Copies the current settings into the session and saves it; a failure is shown by the save.
   void StoreInstrumentSettings();
 
   // The working state, for reading.
@@ -177,9 +178,9 @@ class TFRMTC : public ScreenForm {
     QComboBox*& Filter;
     QCheckBox*& Shutter;
   };
-  void CreateMonochromator(int left, const MonochromatorNames& names,
-                           MonochromatorControls controls);
-  // A monochromator's controls from its settings in the session.
+  void CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls);
+  void ShowSettings();
+  // A monochromator's controls from its settings.
   void ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, std::int32_t filter,
                          bool shutterOpen, QLabel* label, QLineEdit* edit,
                          OneBased<QRadioButton*, 6>& buttons, QComboBox* list, QCheckBox* shutter);
@@ -196,10 +197,14 @@ class TFRMTC : public ScreenForm {
   void ShowLampLimits();
   void ShowCursor();
   void SetInstrumentEnabled(bool enabled);
-  // A wavelength edit: clamps to 200..800 nm and starts the movement.
-  void EnterWavelength(QLineEdit* edit, std::int32_t current, std::int32_t& target, bool& moving);
 
+  bool Prompt() const { return curve_ == TCurve::Prompt; }
+
+  TCurve curve_ = TCurve::Decay;  // chosen by whoever opens the screen
   TInstrument instrument_;
   TAnalyserDisplay display_;
   bool ticking_ = false;
 };
+
+// Shows the program's measurement screen working on the given curve of the current measurement.
+void OpenMeasurementScreen(TCurve curve);

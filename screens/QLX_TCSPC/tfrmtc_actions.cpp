@@ -1,12 +1,14 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "catalogue/instrument_catalogue.h"
+#include "model/instrument/settings_entry.h"
+#include "model/instrument/settings_record.h"
 #include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"
 #include "session/record_units.h"
 #include "session/reset_values.h"
@@ -57,10 +59,13 @@ std::optional<int> ReadWholeNumber(QLineEdit* edit) {
   return std::nullopt;
 }
 
-// The value held within low..high; the edit shows a replaced value.
-int ClampShown(QLineEdit* edit, int value, int low, int high) {
-  const int held = std::clamp(value, low, high);
-  if (held != value) edit->setText(QString::number(held));
+// The edit's whole number held within low..high, the edit showing a replaced value; or
+// nothing, with "Error" shown.
+std::optional<int> ReadHeldNumber(QLineEdit* edit, int low, int high) {
+  const std::optional<int> typed = ReadWholeNumber(edit);
+  if (!typed) return std::nullopt;
+  const int held = std::clamp(*typed, low, high);
+  if (held != *typed) edit->setText(QString::number(held));
   return held;
 }
 
@@ -76,7 +81,28 @@ void CheckPosition(OneBased<QRadioButton*, Size>& buttons, int position) {
   buttons[std::clamp(position, 1, Size)]->setChecked(true);
 }
 
+int RateMeterRowOf(TRateMeterSource source) {
+  for (int row = 0; row < static_cast<int>(RateMeterRows.size()); ++row)
+    if (RateMeterRows[row].Source == source) return row;
+  return 0;
+}
+
 }  // namespace
+
+// The screens are the program's top-level windows, and it has one measurement screen.
+void OpenMeasurementScreen(TCurve curve) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* screen = qobject_cast<TFRMTC*>(window)) {
+      screen->OpenFor(curve);
+      return;
+    }
+  }
+}
+
+void TFRMTC::OpenFor(TCurve curve) {
+  curve_ = curve;
+  ShowScreen(TScreen::DecayMeasurement);
+}
 
 void TFRMTC::ClearInstrumentState() {
   ClearInstrument(instrument_);
@@ -142,57 +168,40 @@ void TFRMTC::ResetMeasurementControls() {
 
 void TFRMTC::RefreshMeasurementScreen() {
   ResetMeasurementControls();
-  TInstrumentSettings& s = instrument_.Settings;
-  s.ExcitationWavelength = s.ExcitationTarget = Session.ExcitationWavelength;
-  s.ExcitationFilter = Session.ExcitationFilter;
-  ShowMonochromator(s.ExcitationWavelength, Session.ExcitationBandpass, s.ExcitationFilter,
-                    Session.ExcitationShutterOpen, Label02, Edit1, Rg1Button, ComboBox1, CheckBox1);
-  s.EmissionWavelength = s.EmissionTarget = Session.EmissionWavelength;
-  s.EmissionFilter = Session.EmissionFilter;
-  ShowMonochromator(s.EmissionWavelength, Session.EmissionBandpass, s.EmissionFilter,
-                    Session.EmissionShutterOpen, Label05, Edit2, Rg2Button, ComboBox2, CheckBox2);
-
-  s.SampleTemperature = s.TemperatureTarget = Session.SampleTemperature;
-  Label21->setText(TemperatureAtRest(s.SampleTemperature));
-  Edit5->setText(Fixed(CelsiusFromHundredths(s.SampleTemperature), 0));
-  s.TemperatureLow = static_cast<std::int32_t>(Session.MinTemperature);
-  s.TemperatureHigh = static_cast<std::int32_t>(Session.MaxTemperature);
-  Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
-
-  CheckPosition(Rg3Button, Session.TacRange);
-  CheckPosition(Rg4Button, Session.RangeMultiplier);
-  CheckPosition(Rg5Button, Session.DelaySide);
-  for (int i = 1; i <= 6; ++i) {
-    const QSignalBlocker quiet(CG1Box[i]);
-    CG1Box[i]->setChecked(Session.DelayLines[i]);
-  }
-
-  s.DetectorIndex = Session.DetectorIndex;
-  ComboBox3->setCurrentIndex(s.DetectorIndex - 1);
-  CheckBox3->setChecked(Session.DetectorOn);
-  s.LampIndex = Session.LampIndex;
-  ComboBox4->setCurrentIndex(s.LampIndex - 1);
-  CheckBox4->setChecked(Session.LampOn);
-  s.LampFrequency = Session.LampFrequency;
-  Edit3->setText(QString::number(s.LampFrequency));
-  ShowLampLimits();
-  s.RateMeterSource = Session.RateMeterSource;
-  ComboBox5->setCurrentIndex(s.RateMeterSource - 1);
-
-  const int m = Session.CurrentMeasurement;
-  const bool stored = PromptMode ? Session.PromptRecorded[m] : Session.DecayRecorded[m];
-  if (stored) {
-    instrument_.Acquisition.McaCounts =
-        PromptMode ? Session.PromptCounts[m] : Session.DecayCounts[m];
-    s.RateMeterSource = 1;
-    ComboBox5->setCurrentIndex(0);
-  } else {
-    Button1->setEnabled(true);
-  }
+  const bool viewOnly = OpenCurve(Session, curve_, instrument_);
+  ShowSettings();
+  if (!viewOnly) Button1->setEnabled(true);
   for (QLabel* label : {Label02, Label05, Label21, Label22}) label->adjustSize();
   UpDown1->setEnabled(true);
   Button4->setEnabled(true);
   Button4->setFocus();
+}
+
+void TFRMTC::ShowSettings() {
+  const TInstrumentSettings& s = instrument_.Settings;
+  ShowMonochromator(s.ExcitationWavelength, s.ExcitationBandpass, s.ExcitationFilter,
+                    s.ExcitationShutterOpen, Label02, Edit1, Rg1Button, ComboBox1, CheckBox1);
+  ShowMonochromator(s.EmissionWavelength, s.EmissionBandpass, s.EmissionFilter,
+                    s.EmissionShutterOpen, Label05, Edit2, Rg2Button, ComboBox2, CheckBox2);
+  Label21->setText(TemperatureAtRest(s.SampleTemperature));
+  Edit5->setText(Fixed(CelsiusFromHundredths(s.SampleTemperature), 0));
+  Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
+
+  CheckPosition(Rg3Button, s.TacRange);
+  CheckPosition(Rg4Button, s.RangeMultiplier);
+  (s.DelaySide == TDelaySide::Stop ? Rg5Button[2] : Rg5Button[1])->setChecked(true);
+  for (int i = 1; i <= 6; ++i) {
+    const QSignalBlocker quiet(CG1Box[i]);
+    CG1Box[i]->setChecked(s.DelayLines[i]);
+  }
+
+  ComboBox3->setCurrentIndex(s.DetectorIndex - 1);
+  CheckBox3->setChecked(s.DetectorOn);
+  ComboBox4->setCurrentIndex(s.LampIndex - 1);
+  CheckBox4->setChecked(s.LampOn);
+  Edit3->setText(QString::number(s.LampFrequency));
+  ShowLampLimits();
+  ComboBox5->setCurrentIndex(RateMeterRowOf(s.RateMeterSource));
 }
 
 void TFRMTC::ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, std::int32_t filter,
@@ -213,26 +222,7 @@ void TFRMTC::ShowLampLimits() {
 
 void TFRMTC::StoreInstrumentSettings() {
   ReadSettingsFromControls();
-  const TInstrumentSettings& s = instrument_.Settings;
-  Session.ExcitationWavelength = s.ExcitationWavelength;
-  Session.ExcitationBandpass = s.ExcitationBandpass;
-  Session.ExcitationFilter = s.ExcitationFilter;
-  Session.ExcitationShutterOpen = s.ExcitationShutterOpen;
-  Session.EmissionWavelength = s.EmissionWavelength;
-  Session.EmissionBandpass = s.EmissionBandpass;
-  Session.EmissionFilter = s.EmissionFilter;
-  Session.EmissionShutterOpen = s.EmissionShutterOpen;
-  Session.SampleTemperature = s.SampleTemperature;
-  Session.TacRange = s.TacRange;
-  Session.RangeMultiplier = s.RangeMultiplier;
-  Session.DelaySide = s.DelaySide;
-  for (int i = 1; i <= 6; ++i) Session.DelayLines[i] = s.DelayLines[i];
-  Session.DetectorIndex = s.DetectorIndex;
-  Session.DetectorOn = s.DetectorOn;
-  Session.LampIndex = s.LampIndex;
-  Session.LampFrequency = s.LampFrequency;
-  Session.LampOn = s.LampOn;
-  Session.RateMeterSource = s.RateMeterSource;
+  WriteSettings(instrument_.Settings, Session);
   SaveSession();  // a failure is reported by the save
 }
 
@@ -243,7 +233,7 @@ void TFRMTC::ReadSettingsFromControls() {
   s.EmissionBandpass = CheckedPosition(Rg2Button);
   s.TacRange = CheckedPosition(Rg3Button);
   s.RangeMultiplier = CheckedPosition(Rg4Button);
-  s.DelaySide = CheckedPosition(Rg5Button);
+  s.DelaySide = Rg5Button[2]->isChecked() ? TDelaySide::Stop : TDelaySide::Start;
   for (int i = 1; i <= 6; ++i) s.DelayLines[i] = CG1Box[i]->isChecked();
   s.ExcitationShutterOpen = CheckBox1->isChecked();
   s.EmissionShutterOpen = CheckBox2->isChecked();
@@ -252,7 +242,7 @@ void TFRMTC::ReadSettingsFromControls() {
 }
 
 void TFRMTC::Button1Click() {
-  PrepareSample(Session, PromptMode, instrument_.Sample);
+  PrepareSample(Session, Prompt(), instrument_.Sample);
   ResetPeak(display_);
   Button1->setEnabled(false);
   for (QPushButton* button : {Button2, Button3, Button4, Button5}) button->setEnabled(true);
@@ -281,51 +271,32 @@ void TFRMTC::Button4Click() {
 
 void TFRMTC::Button5Click() {
   instrument_.Acquisition.Acquiring = false;
-  const int m = Session.CurrentMeasurement;
-  if (PromptMode) {
-    Session.PromptRecorded[m] = true;
-    Session.PromptCounts[m] = instrument_.Acquisition.McaCounts;
-  } else {
-    Session.DecayRecorded[m] = true;
-    Session.DecayCounts[m] = instrument_.Acquisition.McaCounts;
-  }
+  StoreCurve(instrument_.Acquisition.McaCounts, curve_, Session);
   StoreInstrumentSettings();
   ShowScreen(TScreen::SessionControl);
 }
 
-void TFRMTC::EnterWavelength(QLineEdit* edit, std::int32_t current, std::int32_t& target,
-                             bool& moving) {
-  const std::optional<int> typed = ReadWholeNumber(edit);
-  if (!typed) return;
-  target = TenthsFromNanometres(ClampShown(edit, *typed, FirstWavelength, LastWavelength));
-  if (target != current) moving = true;
-}
-
 void TFRMTC::Edit1Exit() {
-  TInstrumentSettings& s = instrument_.Settings;
-  EnterWavelength(Edit1, s.ExcitationWavelength, s.ExcitationTarget, s.ExcitationMoving);
+  if (const std::optional<int> held = ReadHeldNumber(Edit1, FirstWavelength, LastWavelength))
+    AimExcitation(instrument_.Settings, *held);
 }
 
 void TFRMTC::Edit2Exit() {
-  TInstrumentSettings& s = instrument_.Settings;
-  EnterWavelength(Edit2, s.EmissionWavelength, s.EmissionTarget, s.EmissionMoving);
+  if (const std::optional<int> held = ReadHeldNumber(Edit2, FirstWavelength, LastWavelength))
+    AimEmission(instrument_.Settings, *held);
 }
 
 void TFRMTC::Edit3Exit() {
-  const std::optional<int> typed = ReadWholeNumber(Edit3);
-  if (!typed) return;
   const int lamp = instrument_.Settings.LampIndex;
-  instrument_.Settings.LampFrequency =
-      ClampShown(Edit3, *typed, LampMinFrequency(lamp), LampMaxFrequency(lamp));
+  if (const std::optional<int> held =
+          ReadHeldNumber(Edit3, LampMinFrequency(lamp), LampMaxFrequency(lamp)))
+    instrument_.Settings.LampFrequency = *held;
 }
 
 void TFRMTC::Edit5Exit() {
-  const std::optional<int> typed = ReadWholeNumber(Edit5);
-  if (!typed) return;
-  TInstrumentSettings& s = instrument_.Settings;
-  s.TemperatureTarget =
-      HundredthsFromCelsius(ClampShown(Edit5, *typed, s.TemperatureLow, s.TemperatureHigh));
-  if (s.TemperatureTarget != s.SampleTemperature) s.TemperatureMoving = true;
+  const TInstrumentSettings& s = instrument_.Settings;
+  if (const std::optional<int> held = ReadHeldNumber(Edit5, s.TemperatureLow, s.TemperatureHigh))
+    AimTemperature(instrument_.Settings, *held);
 }
 
 void TFRMTC::ComboBox1Change() {
@@ -338,22 +309,20 @@ void TFRMTC::ComboBox3Change() {
   instrument_.Settings.DetectorIndex = ComboBox3->currentIndex() + 1;
 }
 void TFRMTC::ComboBox5Change() {
-  instrument_.Settings.RateMeterSource = ComboBox5->currentIndex() + 1;
+  instrument_.Settings.RateMeterSource = RateMeterRows[ComboBox5->currentIndex()].Source;
 }
 
 void TFRMTC::ComboBox4Change() {
-  TInstrumentSettings& s = instrument_.Settings;
-  s.LampIndex = ComboBox4->currentIndex() + 1;
+  const int before = instrument_.Settings.LampFrequency;
+  SelectLamp(instrument_.Settings, ComboBox4->currentIndex() + 1);
   ShowLampLimits();
-  if (s.LampFrequency > LampMaxFrequency(s.LampIndex)) {
-    s.LampFrequency = LampMaxFrequency(s.LampIndex);
-    Edit3->setText(QString::number(s.LampFrequency));
-  }
+  if (instrument_.Settings.LampFrequency != before)
+    Edit3->setText(QString::number(instrument_.Settings.LampFrequency));
 }
 
 void TFRMTC::CGBoxChange() {
   ReadSettingsFromControls();
-  UpdateCountModel(instrument_.Settings, instrument_.Sample, PromptMode, instrument_.Model,
+  UpdateCountModel(instrument_.Settings, instrument_.Sample, Prompt(), instrument_.Model,
                    instrument_.Acquisition.Carries);
 }
 
@@ -405,7 +374,7 @@ void TFRMTC::Timer1Timer() {
 void TFRMTC::MeasurementTick() {
   if (!display_.PlotReady) ClearPlot(display_);
   ReadSettingsFromControls();
-  const TSettingsProgress progress = EngineTick(instrument_, PromptMode);
+  const TSettingsProgress progress = EngineTick(instrument_, Prompt());
   const TInstrumentSettings& s = instrument_.Settings;
   ShowMovement(progress.Excitation, Shape1, Label02,
                progress.Excitation.Arrived ? WavelengthAtRest(s.ExcitationWavelength)
@@ -416,7 +385,7 @@ void TFRMTC::MeasurementTick() {
   ShowMovement(progress.Temperature, Shape3, Label21,
                progress.Temperature.Arrived ? TemperatureAtRest(s.SampleTemperature)
                                             : TemperatureMoving(s.SampleTemperature));
-  DrawHistogram(display_, instrument_.Acquisition.McaCounts, PromptMode);
+  DrawHistogram(display_, instrument_.Acquisition.McaCounts, Prompt());
   Label13->setText(QString::fromStdString(PeakReadout(display_)));
   Label13->adjustSize();
   Label17->setText(QString::fromStdString(CursorCountReadout(display_)));

@@ -7,6 +7,7 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_manager.h"
+#include "session/session_file.h"
 #include "session/session_record.h"
 
 namespace {
@@ -176,12 +177,14 @@ void TFRMDA::Button4Click() {
 }
 
 void TFRMDA::Button1Click() {
-  RememberSettings(*analysis_);
+  RememberSettings(*analysis_, Session);
+  SaveSession();  // a failure is reported by the save
   ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMDA::Button2Click() {
   StoreAnalysis(*analysis_, Session);
-  RememberSettings(*analysis_);
+  RememberSettings(*analysis_, Session);
+  SaveSession();  // a failure is reported by the save
   ShowScreen(TScreen::SessionControl);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "screens/shell/latin1_entry.h"
 
@@ -84,7 +85,17 @@ struct ControlPlace {
   int Top;
   int Width = 0;
   int Height = 0;
+
+  constexpr QRect Rect() const { return {Left, Top, Width, Height}; }
 };
+
+// The named control's place in a layout table, for a control placed as it is built (one whose
+// children are laid out from its size); an empty place for a name the table lacks.
+inline QRect PlaceIn(std::span<const ControlPlace> table, std::string_view name) {
+  for (const ControlPlace& place : table)
+    if (place.Name == name) return place.Rect();
+  return {};
+}
 
 inline void PlaceControl(QWidget* control, const ControlPlace& place) {
   control->adjustSize();  // the size its text needs

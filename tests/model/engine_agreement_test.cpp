@@ -76,12 +76,12 @@ const InstrumentCase InstrumentCases[] = {
     {"Red-PMT, 16+8 ns on stop",
      [](TInstrumentSettings& s, TSampleState&, bool&) {
        s.DetectorIndex = 2;
-       s.DelaySide = 2;
+       s.DelaySide = TDelaySide::Stop;
        s.DelayLines[4] = s.DelayLines[5] = true;
      }},
     {"past the window",
      [](TInstrumentSettings& s, TSampleState&, bool&) {
-       s.DelaySide = 2;
+       s.DelaySide = TDelaySide::Stop;
        s.DelayLines[5] = s.DelayLines[6] = true;
      }},
     {"Standard, all lines on start",
@@ -201,7 +201,7 @@ TEST_F(EngineAgreementTest, ModelKeptAcrossChangesMatchesTheOracle) {
         break;
       }
       case 5:
-        s.DelaySide = 3 - s.DelaySide;
+        s.DelaySide = s.DelaySide == TDelaySide::Start ? TDelaySide::Stop : TDelaySide::Start;
         break;
       case 6:
         s.SampleTemperature = 2000 + static_cast<int>(pick() % 4000);

@@ -271,8 +271,7 @@ class BadInputTest : public QObject {
     TFRMTC* tc = bench_->screens->DecayMeasurement.get();
     LoggedIn = true;
     Session.CurrentMeasurement = 2;
-    PromptMode = true;
-    ArriveAt(TScreen::DecayMeasurement, tc);
+    ArriveAtMeasurement(tc, TCurve::Prompt);
     QTest::mouseClick(tc->Button1, Qt::LeftButton);  // "Load Sample"
     QLineEdit* edit = Edit(tc, field);
     TypeInto(edit, input);

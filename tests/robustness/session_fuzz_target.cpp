@@ -80,9 +80,9 @@ void Show(TScreen screen) {
 
 // The measurement screen in one mode; where it records, it also loads the sample, starts
 // counting and runs one tick, so the count model meets the loaded parameters.
-void MeasureOnce(TFRMTC& screen, bool prompt) {
-  PromptMode = prompt;
-  Show(TScreen::DecayMeasurement);
+void MeasureOnce(TFRMTC& screen, TCurve curve) {
+  screen.OpenFor(curve);
+  QApplication::processEvents();
   if (screen.Button1->isEnabled()) {
     screen.Button1Click();
     screen.Button2Click();
@@ -103,14 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Show(TScreen::SessionControl);
   Show(TScreen::SamplePreparation);
   harness.screens.SamplePreparation->Timer1Timer();
-  for (const bool prompt : {true, false}) MeasureOnce(*harness.screens.DecayMeasurement, prompt);
+  for (const TCurve curve : {TCurve::Prompt, TCurve::Decay})
+    MeasureOnce(*harness.screens.DecayMeasurement, curve);
 
   for (int m = 1; m <= MeasurementCount; ++m) {
     Session.CurrentMeasurement = m;
     Show(TScreen::SessionControl);
-    for (const bool prompt : {true, false}) {
-      PromptMode = prompt;
-      Show(TScreen::DecayMeasurement);
+    for (const TCurve curve : {TCurve::Prompt, TCurve::Decay}) {
+      harness.screens.DecayMeasurement->OpenFor(curve);
+      QApplication::processEvents();
     }
     Show(TScreen::DecayAnalysis);
   }

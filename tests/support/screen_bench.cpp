@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screens/QLX_K07_Splash/tfrmsp.h"
+#include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_form.h"
@@ -14,7 +15,7 @@
 ScreenBench::ScreenBench() {
   ConnectCoreMessages();
   std::memset(&Session, 0, sizeof Session);
-  SupervisorMode = LoggedIn = PromptMode = false;
+  SupervisorMode = LoggedIn = false;
 }
 
 void ScreenBench::CreateAllScreens(const QString& firstArgument) {
@@ -34,10 +35,23 @@ void FillPreparedSession() {
   Session.CurrentMeasurement = 1;
 }
 
-void ArriveAt(TScreen screenId, QWidget* screen) {
-  ShowScreen(screenId);
+namespace {
+
+void WaitUntilActive(QWidget* screen) {
   QVERIFY(QTest::qWaitForWindowActive(screen));
   QTRY_VERIFY(screen->isActiveWindow());  // a window shown again is activated a little later
+}
+
+}  // namespace
+
+void ArriveAt(TScreen screenId, QWidget* screen) {
+  ShowScreen(screenId);
+  WaitUntilActive(screen);
+}
+
+void ArriveAtMeasurement(TFRMTC* screen, TCurve curve) {
+  screen->OpenFor(curve);
+  WaitUntilActive(screen);
 }
 
 QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens) {

@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "app/program.h"
+#include "model/instrument/recorded_curve.h"
 #include "screens/shell/screen_manager.h"
 #include "support/scratch_folder.h"
 #include "support/shell_recorder.h"
+
+class TFRMTC;
 
 // What a screen test stands on, for the life of one test: a scratch working folder, every
 // dialog answered by a recorder, core messages shown as dialogs, Session all zero bytes and the
@@ -36,6 +39,10 @@ void FillPreparedSession();
 // Shows the screen as the screen manager's callers do and waits until it is the active window,
 // so that focus and keys reach it.
 void ArriveAt(TScreen screenId, QWidget* screen);
+
+// Opens the measurement screen on the curve as session control's buttons do, and waits as
+// ArriveAt does.
+void ArriveAtMeasurement(TFRMTC* screen, TCurve curve);
 
 // The program's screens that are shown, in creation order.
 QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens);

@@ -278,7 +278,8 @@ TEST_F(AnalysisSessionTest, StoredAnalysisComesBackAndSettingsCarryToTheNextMeas
   a->Fit[100] = 33.0f;
   a->Residuals[100] = -1.5f;
   StoreAnalysis(*a, Session);
-  ASSERT_TRUE(RememberSettings(*a));
+  RememberSettings(*a, Session);
+  ASSERT_TRUE(SaveSession());
 
   std::memset(&Session.AnaLifetime, 0, sizeof Session.AnaLifetime);
   LoadSession("FIT", InstalledCatalogueLimits());  // what was written is what comes back

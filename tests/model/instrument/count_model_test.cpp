@@ -39,12 +39,12 @@ class CountModelTest : public ::testing::Test {
 
 TEST_F(CountModelTest, ShiftFollowsTransitTimeAndDelayLines) {
   EXPECT_EQ(ChannelShift(settings, 1), 2473);  // 28 ns / 0.01132 ns
-  settings.DelaySide = 2;
+  settings.DelaySide = TDelaySide::Stop;
   settings.DelayLines[5] = true;
   EXPECT_EQ(ChannelShift(settings, 1), 3886);  // 44 ns
   settings.DelayLines[6] = true;
   EXPECT_EQ(ChannelShift(settings, 1), 6713);  // 76 ns
-  settings.DelaySide = 1;
+  settings.DelaySide = TDelaySide::Start;
   EXPECT_EQ(ChannelShift(settings, 1), -1766);  // -20 ns, truncated toward zero
   EXPECT_EQ(ChannelShift(settings, 4), -441);
 }
@@ -52,7 +52,7 @@ TEST_F(CountModelTest, ShiftFollowsTransitTimeAndDelayLines) {
 TEST_F(CountModelTest, PromptStartsAtTheShiftedChannel) {
   Update();
   EXPECT_EQ(FirstLitChannel(), 2473);
-  settings.DelaySide = 2;
+  settings.DelaySide = TDelaySide::Stop;
   settings.DelayLines[5] = true;
   Update();
   EXPECT_EQ(FirstLitChannel(), 3886);
@@ -62,7 +62,7 @@ TEST_F(CountModelTest, ShiftPastTheWindowLeavesNoSignalButTheSamePhotonRate) {
   Update();
   const float photonRate = model->PhotonRate;
   EXPECT_GT(model->SignalTacRate, 0.0f);
-  settings.DelaySide = 2;
+  settings.DelaySide = TDelaySide::Stop;
   settings.DelayLines[5] = settings.DelayLines[6] = true;
   Update();
   EXPECT_EQ(FirstLitChannel(), 0);
@@ -138,21 +138,22 @@ TEST_F(CountModelTest, DetectorOffClearsEveryRateAndCarry) {
 TEST_F(CountModelTest, LampOffReadings) {
   settings.LampOn = false;
   Update();
-  settings.RateMeterSource = 2;
+  settings.RateMeterSource = TRateMeterSource::LampStart;
   EXPECT_EQ(ReadRateMeter(settings, *model), 0);
-  settings.RateMeterSource = 4;
+  settings.RateMeterSource = TRateMeterSource::TacOut;
   EXPECT_EQ(ReadRateMeter(settings, *model), 0);
-  settings.RateMeterSource = 3;  // the dark rate of 200/s with its noise of ±√200 / 2
+  settings.RateMeterSource =
+      TRateMeterSource::PmtStop;  // the dark rate of 200/s with its noise of ±√200 / 2
   SeedRandom(7);
   for (int i = 0; i < 100; ++i) {
     const std::int64_t reading = ReadRateMeter(settings, *model);
     EXPECT_GE(reading, 193);
     EXPECT_LE(reading, 207);
   }
-  settings.RateMeterSource = 1;
+  settings.RateMeterSource = TRateMeterSource::Off;
   EXPECT_EQ(ReadRateMeter(settings, *model), 0);
   settings.LampOn = true;
-  settings.RateMeterSource = 2;
+  settings.RateMeterSource = TRateMeterSource::LampStart;
   EXPECT_EQ(ReadRateMeter(settings, *model), 1000000);
 }
 

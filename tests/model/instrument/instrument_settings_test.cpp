@@ -15,7 +15,7 @@ TEST(InstrumentSettings, StartAtTheInitialValues) {
   EXPECT_EQ(s.LampFrequency, 1000);
   EXPECT_EQ(s.LampIndex, 1);
   EXPECT_EQ(s.DetectorIndex, 1);
-  EXPECT_EQ(s.RateMeterSource, 1);
+  EXPECT_EQ(s.RateMeterSource, TRateMeterSource::Off);
   EXPECT_FALSE(s.ExcitationMoving || s.EmissionMoving || s.TemperatureMoving);
   EXPECT_FALSE(s.LampOn || s.DetectorOn || s.ExcitationShutterOpen || s.EmissionShutterOpen);
 }

@@ -449,7 +449,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(VisibleScreens(*bench_->screens),
              QList<ScreenForm*>{bench_->screens->DecayMeasurement.get()});
     QCOMPARE(Session.CurrentMeasurement, 3);
-    QVERIFY(!PromptMode);
+    QCOMPARE(bench_->screens->DecayMeasurement->Curve(), TCurve::Decay);
 
     ShowScreen(TScreen::SessionControl);
     QCOMPARE(Session.CurrentMeasurement, 3);
@@ -488,8 +488,10 @@ class SessionControlTest : public QObject {
     });
     auto* pressed = sc->findChild<QPushButton*>(button);
     QVERIFY(pressed->isEnabled());
-    const bool before = promptMode != 1;  // the opposite of what the button must set
-    PromptMode = before;
+    // The measurement screen last opened on the opposite of what the button must choose.
+    const TCurve before = promptMode == 1 ? TCurve::Decay : TCurve::Prompt;
+    ArriveAtMeasurement(bench_->screens->DecayMeasurement.get(), before);
+    ArriveAt(TScreen::SessionControl, sc);
     QTest::mouseClick(pressed, Qt::LeftButton);
 
     ScreenForm* target = nullptr;
@@ -501,7 +503,8 @@ class SessionControlTest : public QObject {
       target = bench_->screens->DecayAnalysis.get();
     if (screen == ScreenNumber(TScreen::Export)) target = bench_->screens->Export.get();
     QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{target});
-    QCOMPARE(PromptMode, promptMode == -1 ? before : promptMode == 1);
+    const TCurve chosen = promptMode == 1 ? TCurve::Prompt : TCurve::Decay;
+    QCOMPARE(bench_->screens->DecayMeasurement->Curve(), promptMode == -1 ? before : chosen);
   }
 
   void exitAfterPickingMeasurement10LeavesTheFileAlone() {

@@ -8,11 +8,13 @@
 #include "model/common/random.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "screens/QLX_TCSPC/tfrmtc_layout.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
+#include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -38,10 +40,7 @@ class DecayMeasurementTest : public QObject {
   TFRMTC* tc = nullptr;
 
   // Enters the screen as session control's buttons do.
-  void Open(bool promptMode) {
-    PromptMode = promptMode;
-    ArriveAt(TScreen::DecayMeasurement, tc);
-  }
+  void Open(TCurve curve) { ArriveAtMeasurement(tc, curve); }
 
   void Tick(int times = 1) {
     for (int i = 0; i < times; ++i) tc->Timer1Timer();
@@ -65,21 +64,8 @@ class DecayMeasurementTest : public QObject {
   void cleanup() { bench.reset(); }
 
   void controlsStandAtTheirPlacesWithTheirCaptions() {
-    Open(false);
-    const struct {
-      QWidget* control;
-      QRect place;
-    } places[] = {{tc->Button1, {8, 8, 80, 28}},         {tc->Button2, {156, 8, 80, 28}},
-                  {tc->Button3, {248, 8, 80, 28}},       {tc->Button4, {404, 8, 80, 28}},
-                  {tc->Button5, {491, 8, 120, 28}},      {tc->PaintBox1, {8, 48, 514, 200}},
-                  {tc->RadioGroup6, {536, 48, 75, 200}}, {tc->Edit1, {25, 313, 40, 21}},
-                  {tc->RadioGroup1, {25, 344, 88, 146}}, {tc->CheckBox1, {24, 547, 89, 17}},
-                  {tc->RadioGroup3, {272, 272, 72, 97}}, {tc->RadioGroup4, {352, 272, 56, 97}},
-                  {tc->RadioGroup5, {416, 272, 60, 97}}, {tc->CheckGroup1, {264, 384, 220, 51}},
-                  {tc->UpDown1, {547, 307, 41, 20}}};
-    for (const auto& p : places) QCOMPARE(p.control->geometry(), p.place);
-    QCOMPARE(tc->Shape1->geometry(), QRect(75, 317, 12, 12));
-    QCOMPARE(tc->Edit2->pos(), QPoint(153, 313));
+    Open(TCurve::Decay);
+    QCOMPARE(LayoutProblems(*tc, TfrmtcLayout), QStringList());
     QCOMPARE(tc->Button1->text(), QStringLiteral("Load Sample"));
     QCOMPARE(tc->Button5->text(), QStringLiteral("Save and Return"));
     QCOMPARE(tc->Label01->styleSheet(), QStringLiteral("color: blue"));
@@ -91,7 +77,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void recordingModeOffersOnlyLoadSampleAndReturn() {
-    Open(true);
+    Open(TCurve::Prompt);
     QVERIFY(tc->Button1->isEnabled());
     QVERIFY(tc->Button4->isEnabled());
     QVERIFY(tc->Button4->hasFocus());
@@ -104,7 +90,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void excitationMovesOneNanometrePerTickToTheClampedTarget() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     TypeAndEnter(tc->Edit1, QStringLiteral("850"));
     QCOMPARE(tc->Edit1->text(), QStringLiteral("800"));
@@ -122,7 +108,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void lettersInTheFrequencyEditKeepTheFrequency() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     TypeAndEnter(tc->Edit3, QStringLiteral("abc"));
     QCOMPARE(tc->Edit3->text(), QStringLiteral("Error"));
@@ -130,7 +116,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void aSlowerLampLowersTheFrequency() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     const int laser = tc->ComboBox4->findText(QStringLiteral("LD-400"));
     Pick(tc->ComboBox4, laser);
@@ -145,7 +131,7 @@ class DecayMeasurementTest : public QObject {
   void temperatureIsHeldToTheSessionsRange() {
     Session.MinTemperature = 20;
     Session.MaxTemperature = 60;
-    Open(false);
+    Open(TCurve::Decay);
     QCOMPARE(tc->Label22->text(), QStringLiteral("Min: 20   Max: 60"));
     LoadSample();
     const struct {
@@ -163,7 +149,7 @@ class DecayMeasurementTest : public QObject {
   void aStoredDecayOpensReadOnlyWhileTheMissingPromptCanBeRecorded() {
     Session.DecayRecorded[1] = true;
     Session.DecayCounts[1][1] = 10;
-    Open(false);
+    Open(TCurve::Decay);
     QVERIFY(!tc->Button1->isEnabled());
     QVERIFY(!tc->RadioGroup6->isEnabled());
     QVERIFY(tc->Button4->isEnabled() && tc->UpDown1->isEnabled());
@@ -171,21 +157,21 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(tc->Display().Plot.Pixel(1, 155), Colours::Red);
     QCOMPARE(tc->Label13->text(), QStringLiteral("1 / 10"));
     QTest::mouseClick(tc->Button4, Qt::LeftButton);
-    Open(true);
+    Open(TCurve::Prompt);
     QVERIFY(tc->Button1->isEnabled());
   }
 
   void returnRightAfterEnteringWritesNothing() {
     std::filesystem::remove(SessionFilePath("ABC"));
-    Open(false);
+    Open(TCurve::Decay);
     QTest::mouseClick(tc->Button4, Qt::LeftButton);
     QVERIFY(!std::filesystem::exists(SessionFilePath("ABC")));
     QVERIFY(bench->screens->SessionControl->isVisible());
   }
 
   void recordedPromptAndDecayLandInTheFileAndOfferTheAnalysis() {
-    for (const bool prompt : {true, false}) {
-      Open(prompt);
+    for (const TCurve curve : {TCurve::Prompt, TCurve::Decay}) {
+      Open(curve);
       LoadSample();
       tc->CheckBox1->setChecked(true);
       tc->CheckBox2->setChecked(true);
@@ -205,7 +191,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void clickAndSpinnerMoveTheCursor() {
-    Open(false);
+    Open(TCurve::Decay);
     QTest::mouseClick(tc->PaintBox1, Qt::LeftButton, {}, QPoint(0, 100));
     QCOMPARE(tc->Label12->text(), QStringLiteral("8"));
     QTest::mouseClick(tc->UpDown1->RightArrow, Qt::LeftButton);
@@ -215,7 +201,7 @@ class DecayMeasurementTest : public QObject {
   }
 
   void hiddenScreenDoesNotTick() {
-    Open(false);
+    Open(TCurve::Decay);
     LoadSample();
     TypeAndEnter(tc->Edit1, QStringLiteral("300"));
     QTest::mouseClick(tc->Button4, Qt::LeftButton);

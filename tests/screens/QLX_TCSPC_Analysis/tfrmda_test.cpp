@@ -8,11 +8,13 @@
 #include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
+#include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 #include "support/enabled_names.h"
+#include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -91,27 +93,9 @@ class DecayAnalysisTest : public QObject {
 
   void controlsStandAtTheirPlacesInTabOrder() {
     Open();
-    const struct {
-      QWidget* control;
-      QRect place;
-    } places[] = {
-        {da->PaintBox1, {8, 8, 514, 200}}, {da->PaintBox2, {8, 216, 514, 50}},
-        {da->Edit1, {16, 320, 40, 21}},    {da->Edit2, {96, 320, 40, 21}},
-        {da->UpDown1, {64, 300, 17, 44}},  {da->UpDown2, {144, 300, 17, 44}},
-        {da->Edit4, {200, 320, 40, 21}},   {da->Edit5, {280, 320, 40, 21}},
-        {da->UpDown3, {248, 300, 17, 44}}, {da->UpDown4, {328, 300, 17, 44}},
-        {da->Button3, {408, 280, 67, 25}}, {da->Edit3, {17, 431, 64, 21}},
-        {da->Edit6, {198, 431, 64, 21}},   {da->Button4, {272, 431, 67, 21}},
-        {da->Button1, {455, 427, 67, 25}}, {da->Button2, {369, 463, 154, 25}},
-    };
-    for (const auto& p : places) QCOMPARE(p.control->geometry(), p.place);
+    QCOMPARE(LayoutProblems(*da, TfrmdaLayout), QStringList());
     QCOMPARE(da->size(), QSize(528, 516));
     QCOMPARE(da->windowTitle(), QStringLiteral("Qelti - Lumidor - Decay Analysis"));
-    QCOMPARE(da->LabelA->pos(), QPoint(17, 352));
-    QCOMPARE(da->LabelB->pos(), QPoint(18, 368));
-    QCOMPARE(da->LabelD->pos(), QPoint(200, 368));
-    QCOMPARE(da->Label11->pos(), QPoint(384, 313));
-    QCOMPARE(da->Label12->pos(), QPoint(384, 336));
     QCOMPARE(da->Button2->text(), QStringLiteral("Save and Return"));
     QCOMPARE(da->Button3->text(), QStringLiteral("Analyse"));
     QCOMPARE(da->Button4->text(), QStringLiteral("Auto"));

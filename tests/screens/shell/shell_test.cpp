@@ -55,7 +55,8 @@ class ShellTest : public QObject {
     ShellRecorder recorder;
     const ProgramScreens screens = CreateScreens(argument);
     screens.Startup->show();
-    QVERIFY(!SupervisorMode && !LoggedIn && !PromptMode);
+    QVERIFY(!SupervisorMode && !LoggedIn);
+    QCOMPARE(screens.DecayMeasurement->Curve(), TCurve::Decay);
     SupervisorMode = !supervisor;  // only tick 30 may change it
     for (int tick = 1; tick < TFRMSP::ModeTick; ++tick) screens.Startup->Timer1Timer();
     QCOMPARE(SupervisorMode, !supervisor);

@@ -1,0 +1,36 @@
+#include "model/instrument/settings_entry.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "catalogue/instrument_catalogue.h"
+#include "session/record_units.h"
+
+namespace {
+
+void Aim(std::int32_t target, std::int32_t current, std::int32_t& aimedAt, bool& moving) {
+  aimedAt = target;
+  if (target != current) moving = true;
+}
+
+}  // namespace
+
+void AimExcitation(TInstrumentSettings& settings, int nanometres) {
+  Aim(TenthsFromNanometres(nanometres), settings.ExcitationWavelength, settings.ExcitationTarget,
+      settings.ExcitationMoving);
+}
+
+void AimEmission(TInstrumentSettings& settings, int nanometres) {
+  Aim(TenthsFromNanometres(nanometres), settings.EmissionWavelength, settings.EmissionTarget,
+      settings.EmissionMoving);
+}
+
+void AimTemperature(TInstrumentSettings& settings, int celsius) {
+  Aim(HundredthsFromCelsius(celsius), settings.SampleTemperature, settings.TemperatureTarget,
+      settings.TemperatureMoving);
+}
+
+void SelectLamp(TInstrumentSettings& settings, int lamp) {
+  settings.LampIndex = lamp;
+  settings.LampFrequency = std::min(settings.LampFrequency, LampMaxFrequency(lamp));
+}

@@ -56,11 +56,3 @@ bool SaveSession(const TSessionRecord& record) {
   }
   return true;
 }
-
-void LoadSession(std::string_view reference, const CatalogueLimits& catalogues) {
-  LoadSession(Session, reference, catalogues);
-}
-
-bool SaveSession() {
-  return SaveSession(Session);
-}

@@ -31,8 +31,3 @@ bool SaveSession(const TSessionRecord& record);
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the
 // padding bytes stay. Writes nothing to disk.
 void ResetSession(TSessionRecord& record);
-
-// The same on the program's record, Session.
-void LoadSession(std::string_view reference, const CatalogueLimits& catalogues);
-bool SaveSession();
-void ResetSession();

@@ -9,10 +9,6 @@ void Fill(Array& array, Value value) {
 }
 }  // namespace
 
-void ResetSession() {
-  ResetSession(Session);
-}
-
 void ResetSession(TSessionRecord& s) {
   s.SamplePrepared = false;
   s.CurrentMeasurement = 1;

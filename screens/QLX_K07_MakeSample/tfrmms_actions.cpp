@@ -173,7 +173,7 @@ void TFRMMS::ButtonM3Click() {
 // stored in memory and the screen returns all the same.
 void TFRMMS::ButtonM4Click() {
   SaveAndReturn(prep_, Session);
-  SaveSession();
+  SaveSession(Session);
   ShowState();
   ShowScreen(TScreen::SessionControl);
 }

@@ -172,8 +172,8 @@ void TFRMSC::Button09Click() {
 
 void TFRMSC::Button10Click() {
   if (!ConfirmDialog(QStringLiteral("This will erase all data.\nAre you sure?"))) return;
-  ResetSession();
-  SaveSession();  // a failure is reported by the save; the reset stays in memory
+  ResetSession(Session);
+  SaveSession(Session);  // a failure is reported by the save; the reset stays in memory
   ShowScreen(TScreen::SessionControl);
 }
 

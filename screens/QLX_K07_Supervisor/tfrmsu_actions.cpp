@@ -37,7 +37,7 @@ bool IsEnter(int key) {
 
 void TFRMSU::Refresh() {
   ClearCreationScreen();
-  ResetSession();
+  ResetSession(Session);
   EditT1->setFocus();  // the supervisor starts with the reference
 }
 
@@ -72,7 +72,7 @@ void TFRMSU::Button1Click() {
   if (!AcceptParameters()) return;
 
   CopySystemSpectra(Session, Session.SystemNumber);
-  if (SaveSession()) InfoDialog(CreatedMessage);  // a failure has been shown by SaveSession
+  if (SaveSession(Session)) InfoDialog(CreatedMessage);  // a failure has been shown by SaveSession
   if (CheckBox1->isChecked()) SaveTextRecord();
 }
 

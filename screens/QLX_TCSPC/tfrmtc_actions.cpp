@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <optional>
@@ -91,12 +90,8 @@ int RateMeterRowOf(TRateMeterSource source) {
 
 // The screens are the program's top-level windows, and it has one measurement screen.
 void OpenMeasurementScreen(TCurve curve) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* screen = qobject_cast<TFRMTC*>(window)) {
-      screen->OpenFor(curve);
-      return;
-    }
-  }
+  if (auto* screen = qobject_cast<TFRMTC*>(RegisteredScreen(TScreen::DecayMeasurement)))
+    screen->OpenFor(curve);
 }
 
 void TFRMTC::OpenFor(TCurve curve) {
@@ -223,7 +218,7 @@ void TFRMTC::ShowLampLimits() {
 void TFRMTC::StoreInstrumentSettings() {
   ReadSettingsFromControls();
   WriteSettings(instrument_.Settings, Session);
-  SaveSession();  // a failure is reported by the save
+  SaveSession(Session);  // a failure is reported by the save
 }
 
 // The buttons and boxes without handlers are the settings themselves.

@@ -178,13 +178,13 @@ void TFRMDA::Button4Click() {
 
 void TFRMDA::Button1Click() {
   RememberSettings(*analysis_, Session);
-  SaveSession();  // a failure is reported by the save
+  SaveSession(Session);  // a failure is reported by the save
   ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMDA::Button2Click() {
   StoreAnalysis(*analysis_, Session);
   RememberSettings(*analysis_, Session);
-  SaveSession();  // a failure is reported by the save
+  SaveSession(Session);  // a failure is reported by the save
   ShowScreen(TScreen::SessionControl);
 }

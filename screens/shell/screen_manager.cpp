@@ -32,6 +32,11 @@ void RegisterScreens(ScreenForm* startup, const ScreenTable& screens) {
   Screens = screens;
 }
 
+ScreenForm* RegisteredScreen(TScreen screen) {
+  const int id = ScreenNumber(screen);
+  return ScreenTable::Contains(id) ? Screens[id] : nullptr;
+}
+
 void ShowScreen(TScreen screen) {
   const int id = ScreenNumber(screen);
   if (!ScreenTable::Contains(id) || Screens[id] == nullptr) return;

@@ -26,6 +26,9 @@ using ScreenTable =
 // Hands the screen manager the start-up screen and the six screens by identifier.
 void RegisterScreens(ScreenForm* startup, const ScreenTable& screens);
 
+// The form registered for the screen; none before registration or for a number outside 3..8.
+ScreenForm* RegisteredScreen(TScreen screen);
+
 // Makes the screen the only visible one, at the place of the screen visible until now, gives it
 // the focus and refreshes it. A number outside 3..8 (a damaged value cast) changes nothing.
 void ShowScreen(TScreen screen);

@@ -145,7 +145,7 @@ class BadInputTest : public QObject {
     Session.LastDecayLow = 200;
     Session.LastDecayHigh = 3000;
     Session.LastTimeCalibration = 0.05f;
-    QVERIFY(SaveSession());
+    QVERIFY(SaveSession(Session));
     QVERIFY(SavedRecordInRange(GoodReference));
     bench_->CreateAllScreens();
   }

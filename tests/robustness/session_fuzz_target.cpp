@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FuzzHarness harness;
   WriteSessionFile(data, size);
   Session = *harness.previous;
-  LoadSession(FuzzReference, InstalledCatalogueLimits());
+  LoadSession(Session, FuzzReference, InstalledCatalogueLimits());
   LoggedIn = true;
 
   Show(TScreen::SessionControl);

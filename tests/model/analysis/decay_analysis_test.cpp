@@ -255,7 +255,7 @@ class AnalysisSessionTest : public ::testing::Test {
     std::memset(&Session, 0, sizeof Session);
     Session.SessionReference.Length = 3;
     std::memcpy(Session.SessionReference.Chars, "FIT", 3);
-    ResetSession();
+    ResetSession(Session);
     Session.CurrentMeasurement = 2;
     Session.PromptCounts[2][7] = 70;
     Session.DecayCounts[2][8] = 80;
@@ -279,10 +279,10 @@ TEST_F(AnalysisSessionTest, StoredAnalysisComesBackAndSettingsCarryToTheNextMeas
   a->Residuals[100] = -1.5f;
   StoreAnalysis(*a, Session);
   RememberSettings(*a, Session);
-  ASSERT_TRUE(SaveSession());
+  ASSERT_TRUE(SaveSession(Session));
 
   std::memset(&Session.AnaLifetime, 0, sizeof Session.AnaLifetime);
-  LoadSession("FIT", InstalledCatalogueLimits());  // what was written is what comes back
+  LoadSession(Session, "FIT", InstalledCatalogueLimits());  // what was written is what comes back
   ClearAnalysis(*a);
   ASSERT_TRUE(LoadAnalysis(*a, Session));
   EXPECT_EQ(RangesOf(*a), (Ranges{5, 9, 12, 3000}));

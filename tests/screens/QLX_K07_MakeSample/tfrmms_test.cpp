@@ -115,7 +115,7 @@ class SamplePreparationTest : public QObject {
   void init() {
     bench = std::make_unique<ScreenBench>();
     CreateSession();
-    QVERIFY(SaveSession());
+    QVERIFY(SaveSession(Session));
     SeedRandom(2024);
     bench->CreateAllScreens();
     ms = bench->screens->SamplePreparation.get();

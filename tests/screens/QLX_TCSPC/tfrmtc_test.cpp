@@ -54,7 +54,7 @@ class DecayMeasurementTest : public QObject {
   void init() {
     bench = std::make_unique<ScreenBench>();
     FillPreparedSession();
-    QVERIFY(SaveSession());
+    QVERIFY(SaveSession(Session));
     SeedRandom(2024);
     bench->CreateAllScreens();
     LoggedIn = true;  // as session control leaves it for a prepared sample

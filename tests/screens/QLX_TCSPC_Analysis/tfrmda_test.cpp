@@ -84,7 +84,7 @@ class DecayAnalysisTest : public QObject {
     bench = std::make_unique<ScreenBench>();
     FillPreparedSession();
     RecordMeasurement();
-    QVERIFY(SaveSession());
+    QVERIFY(SaveSession(Session));
     bench->CreateAllScreens();
     da = bench->screens->DecayAnalysis.get();
   }
@@ -286,7 +286,7 @@ class DecayAnalysisTest : public QObject {
       Session.AnaFittedCurve[1][c] = 100.0f;  // row 122
       Session.AnaResiduals[1][c] = c == 400 ? 9.0f : c == 800 ? -9.0f : 0.0f;
     }
-    QVERIFY(SaveSession());
+    QVERIFY(SaveSession(Session));
     Open();
     QCOMPARE(Ranges(), (QStringList{"10", "20", "81", "4000"}));
     QCOMPARE(da->Edit3->text(), QStringLiteral("0.02500"));

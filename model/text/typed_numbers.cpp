@@ -119,3 +119,10 @@ std::optional<int> ReadWholeNumberInIntRange(std::string_view text) {
   if (!value || !FitsInt(*value)) return std::nullopt;
   return static_cast<int>(*value);
 }
+
+std::optional<THeldWholeNumber> ReadWholeNumberWithin(std::string_view text, int low, int high) {
+  const std::optional<int> typed = ReadWholeNumberInIntRange(text);
+  if (!typed) return std::nullopt;
+  const int held = std::clamp(*typed, low, high);
+  return THeldWholeNumber{held, held != *typed};
+}

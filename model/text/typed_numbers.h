@@ -26,3 +26,12 @@ std::optional<int> ReadWholeNumber(std::string_view text);
 // The measurement screen's whole numbers (wavelengths, frequency, temperature): as
 // ReadWholeNumber, but a number beyond the int range is no number (the screen shows "Error").
 std::optional<int> ReadWholeNumberInIntRange(std::string_view text);
+
+// A measurement setting typed into its edit: the whole number held within low..high, and
+// whether holding it replaced what was typed (the screen then shows the held value). None when
+// the text is no number (the screen shows "Error").
+struct THeldWholeNumber {
+  int Value;
+  bool Replaced;
+};
+std::optional<THeldWholeNumber> ReadWholeNumberWithin(std::string_view text, int low, int high);

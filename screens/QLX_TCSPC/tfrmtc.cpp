@@ -1,4 +1,5 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 
 #include <QStringList>
@@ -193,7 +194,7 @@ void TFRMTC::ConnectHandlers() {
       {Edit3, &TFRMTC::Edit3Exit},
       {Edit5, &TFRMTC::Edit5Exit}};
   for (const auto& [edit, handler] : edits)
-    connect(edit, &QLineEdit::editingFinished, this, handler);
+    OnCommit(edit, TCommitOn::EnterOrLeaving, [this, handler] { (this->*handler)(); });
 
   const std::initializer_list<std::pair<QComboBox*, void (TFRMTC::*)()>> lists{
       {ComboBox1, &TFRMTC::ComboBox1Change},

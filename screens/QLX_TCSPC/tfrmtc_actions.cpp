@@ -7,6 +7,7 @@
 #include "model/instrument/settings_entry.h"
 #include "model/instrument/settings_record.h"
 #include "model/text/fixed_point_text.h"
+#include "model/text/typed_numbers.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/screen_manager.h"
 #include "session/record_units.h"
@@ -49,23 +50,18 @@ QString TemperatureRange(int low, int high) {
   return QString::asprintf("Min:%3d   Max:%3d", low, high);
 }
 
-// The edit's text as a whole number, or "Error" shown in the edit and nothing.
-std::optional<int> ReadWholeNumber(QLineEdit* edit) {
-  bool ok = false;
-  const int value = edit->text().trimmed().toInt(&ok);
-  if (ok) return value;
-  edit->setText(QStringLiteral("Error"));
-  return std::nullopt;
-}
-
 // The edit's whole number held within low..high, the edit showing a replaced value; or
 // nothing, with "Error" shown.
 std::optional<int> ReadHeldNumber(QLineEdit* edit, int low, int high) {
-  const std::optional<int> typed = ReadWholeNumber(edit);
-  if (!typed) return std::nullopt;
-  const int held = std::clamp(*typed, low, high);
-  if (held != *typed) edit->setText(QString::number(held));
-  return held;
+  const QByteArray typed = edit->text().toLatin1();
+  const auto held = ReadWholeNumberWithin(
+      std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())), low, high);
+  if (!held) {
+    edit->setText(QStringLiteral("Error"));
+    return std::nullopt;
+  }
+  if (held->Replaced) edit->setText(QString::number(held->Value));
+  return held->Value;
 }
 
 template <int Size>

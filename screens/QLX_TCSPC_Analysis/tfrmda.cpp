@@ -1,12 +1,10 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <initializer_list>
 #include <utility>
 
 #include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
+#include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "session/session_record.h"
 
@@ -54,9 +52,7 @@ TFRMDA::TFRMDA()
   SetTabOrder();
 }
 
-TFRMDA::~TFRMDA() {
-  for (const EditHandlers& handlers : Edits()) handlers.Edit->removeEventFilter(this);
-}
+TFRMDA::~TFRMDA() = default;
 
 void TFRMDA::CreateRangeBoxes() {
   Label1 = NewPlacedLabel("Label1", QStringLiteral("Background range"), this);
@@ -98,12 +94,8 @@ void TFRMDA::CreateValueBoxes() {
 }
 
 QList<TFRMDA::EditHandlers> TFRMDA::Edits() const {
-  return {{Edit1, &TFRMDA::Edit1Exit, &TFRMDA::Edit1KeyPress},
-          {Edit2, &TFRMDA::Edit2Exit, &TFRMDA::Edit2KeyPress},
-          {Edit3, &TFRMDA::Edit3Exit, &TFRMDA::Edit3KeyPress},
-          {Edit4, &TFRMDA::Edit4Exit, &TFRMDA::Edit4KeyPress},
-          {Edit5, &TFRMDA::Edit5Exit, &TFRMDA::Edit5KeyPress},
-          {Edit6, &TFRMDA::Edit6Exit, &TFRMDA::Edit6KeyPress}};
+  return {{Edit1, &TFRMDA::Edit1Exit}, {Edit2, &TFRMDA::Edit2Exit}, {Edit3, &TFRMDA::Edit3Exit},
+          {Edit4, &TFRMDA::Edit4Exit}, {Edit5, &TFRMDA::Edit5Exit}, {Edit6, &TFRMDA::Edit6Exit}};
 }
 
 QList<TFRMDA::RangeControl> TFRMDA::RangeControls() const {
@@ -136,7 +128,10 @@ void TFRMDA::ConnectHandlers() {
   for (const auto& [spinner, handler] : spinners)
     connect(spinner, &VerticalUpDown::Clicked, this, handler);
 
-  for (const EditHandlers& handlers : Edits()) handlers.Edit->installEventFilter(this);
+  // Enter, or leaving the edit for another control, runs its exit handler.
+  for (const EditHandlers& handlers : Edits())
+    OnCommit(handlers.Edit, TCommitOn::EnterOrLeaving,
+             [this, exit = handlers.Exit] { (this->*exit)(); });
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMDA::PaintBox1Click);
   PaintBox1->BeforePaint = [this] { PaintBox1Paint(); };
   PaintBox2->BeforePaint = [this] { PaintBox2Paint(); };
@@ -163,21 +158,4 @@ void TFRMDA::SetTabOrder() {
                               Button1,
                               Button2};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-}
-
-// Leaving an edit runs its exit handler, as the student leaves it: a window that loses the
-// focus to a message box or another program keeps the edit as it is.
-bool TFRMDA::eventFilter(QObject* watched, QEvent* event) {
-  for (const EditHandlers& handlers : Edits()) {
-    if (watched != handlers.Edit) continue;
-    if (event->type() == QEvent::FocusOut) {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        (this->*handlers.Exit)();
-    } else if (event->type() == QEvent::KeyPress) {
-      const QString text = static_cast<QKeyEvent*>(event)->text();
-      if (!text.isEmpty()) (this->*handlers.KeyPress)(text.at(0).toLatin1());
-    }
-  }
-  return ScreenForm::eventFilter(watched, event);
 }

@@ -86,14 +86,6 @@ class TFRMDA : public ScreenForm {
   void Edit4Exit();
   void Edit5Exit();
   void Edit6Exit();
-  // A key typed into an edit: Enter (character 13) runs the edit's exit handler. The key is
-  // not consumed.
-  void Edit1KeyPress(char key);
-  void Edit2KeyPress(char key);
-  void Edit3KeyPress(char key);
-  void Edit4KeyPress(char key);
-  void Edit5KeyPress(char key);
-  void Edit6KeyPress(char key);
   void UpDown1Click();
   void UpDown2Click();
   void UpDown3Click();
@@ -102,10 +94,6 @@ class TFRMDA : public ScreenForm {
   void PaintBox1Click(QPoint position);
   void PaintBox1Paint();
   void PaintBox2Paint();
-
- protected:
-  // Routes the edits' focus-out and key events to their handlers.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // One range bound's edit, spinner and setter.
@@ -118,7 +106,6 @@ class TFRMDA : public ScreenForm {
   struct EditHandlers {
     QLineEdit* Edit;
     void (TFRMDA::*Exit)();
-    void (TFRMDA::*KeyPress)(char);
   };
 
   void CreateRangeBoxes();

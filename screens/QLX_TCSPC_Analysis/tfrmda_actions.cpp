@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char EnterKey = 13;
-
 void ShowText(QLabel* label, const QString& text) {
   label->setText(text);
   label->adjustSize();
@@ -108,25 +106,6 @@ void TFRMDA::Edit3Exit() {
 void TFRMDA::Edit6Exit() {
   AcceptLifetimeEstimate(*analysis_, EditText(Edit6));
   Edit6->setText(Fixed(analysis_->LifetimeEstimate, 4));
-}
-
-void TFRMDA::Edit1KeyPress(char key) {
-  if (key == EnterKey) Edit1Exit();
-}
-void TFRMDA::Edit2KeyPress(char key) {
-  if (key == EnterKey) Edit2Exit();
-}
-void TFRMDA::Edit3KeyPress(char key) {
-  if (key == EnterKey) Edit3Exit();
-}
-void TFRMDA::Edit4KeyPress(char key) {
-  if (key == EnterKey) Edit4Exit();
-}
-void TFRMDA::Edit5KeyPress(char key) {
-  if (key == EnterKey) Edit5Exit();
-}
-void TFRMDA::Edit6KeyPress(char key) {
-  if (key == EnterKey) Edit6Exit();
 }
 
 void TFRMDA::UpDown1Click() {

@@ -49,3 +49,8 @@ class EditCommitter : public QObject {
 void OnCommit(QLineEdit* edit, TCommitOn when, std::function<void()> commit) {
   new EditCommitter(edit, when, std::move(commit));
 }
+
+void StopCommits(QWidget* form) {
+  for (QObject* child : form->findChildren<QObject*>())
+    if (auto* committer = dynamic_cast<EditCommitter*>(child)) delete committer;
+}

@@ -13,3 +13,7 @@ enum class TCommitOn {
 // a pop-up or another program's window commits nothing (the student has not left the field).
 // Enter followed by leaving commits once, unless the student typed again in between.
 void OnCommit(QLineEdit* edit, TCommitOn when, std::function<void()> commit);
+
+// Ends the commits of every edit of the form: a form runs it as it goes, before its edits go, so
+// that the focus leaving them then runs nothing of a form half destroyed.
+void StopCommits(QWidget* form);

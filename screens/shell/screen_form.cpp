@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "screens/shell/dialogs.h"
+#include "screens/shell/edit_commit.h"
 
 ScreenForm::ScreenForm(const QString& caption, QSize clientSize, QColor colour)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -20,6 +21,10 @@ ScreenForm::ScreenForm(const QString& caption, QSize clientSize, QColor colour)
     palette.setColor(QPalette::Disabled, role, disabledText);
   setPalette(palette);
   setAutoFillBackground(true);
+}
+
+ScreenForm::~ScreenForm() {
+  StopCommits(this);
 }
 
 void ScreenForm::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@ class ScreenForm : public QWidget {
 
  public:
   ScreenForm(const QString& caption, QSize clientSize, QColor colour);
+  ~ScreenForm() override;
 
   // Rebuilds the screen's controls from the session record; run each time it is shown.
   virtual void Refresh() {}

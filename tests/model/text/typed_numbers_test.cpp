@@ -102,3 +102,26 @@ TEST(HeldWithin, NanAndLowValuesGiveTheLowLimit) {
   EXPECT_EQ(HeldWithin(7.0, 0.01, 5.0), 5.0f);
   EXPECT_EQ(HeldWithin(2.0, 0.01, 5.0), 2.0f);
 }
+
+TEST(ReadWholeNumberWithin, HoldsTheNumberAndSaysWhenItReplacedTheTypedOne) {
+  const struct {
+    const char* text;
+    std::optional<int> value;
+    bool replaced;
+  } cases[] = {
+      {"500", 500, false},
+      {" 200 ", 200, false},
+      {"900", 800, true},
+      {"-5", 200, true},
+      {"99999999999", std::nullopt, false},
+      {"5e2", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto held = ReadWholeNumberWithin(c.text, 200, 800);
+    ASSERT_EQ(held.has_value(), c.value.has_value());
+    if (!held) continue;
+    EXPECT_EQ(held->Value, *c.value);
+    EXPECT_EQ(held->Replaced, c.replaced);
+  }
+}

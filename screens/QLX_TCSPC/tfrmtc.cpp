@@ -194,7 +194,7 @@ void TFRMTC::ConnectHandlers() {
       {Edit3, &TFRMTC::Edit3Exit},
       {Edit5, &TFRMTC::Edit5Exit}};
   for (const auto& [edit, handler] : edits)
-    OnCommit(edit, TCommitOn::EnterOrLeaving, [this, handler] { (this->*handler)(); });
+    OnCommit(edit, TCommitOn::EnterOrLeaving, [this, exit = handler] { (this->*exit)(); });
 
   const std::initializer_list<std::pair<QComboBox*, void (TFRMTC::*)()>> lists{
       {ComboBox1, &TFRMTC::ComboBox1Change},

@@ -10,19 +10,8 @@
 
 namespace {
 
-// The control's place in the screen's layout table.
-QRect Place(const char* name) {
-  return PlaceIn(TfrmdaLayout, name);
-}
-
-QLabel* NewPlacedLabel(const char* name, const QString& text, QWidget* parent) {
-  return NewLabel(name, text, Place(name).x(), Place(name).y(), parent);
-}
-
 VerticalUpDown* NewSpinner(const char* name, QWidget* parent) {
-  auto* spinner = Named(new VerticalUpDown(1, ChannelCount, parent), QString::fromLatin1(name));
-  spinner->setGeometry(Place(name));
-  return spinner;
+  return Named(new VerticalUpDown(1, ChannelCount, parent), QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -33,18 +22,17 @@ TFRMDA::TFRMDA()
       plots_(std::make_unique<TDecayAnalysisPlots>()) {
   // The boxes first, so that every control lies above them.
   for (const char* bevel : {"Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5"})
-    Named(NewBevel(Place(bevel), this), QString::fromLatin1(bevel));
+    NewBevel(bevel, this);
 
   PaintBox1 = Named(new RasterView(plots_->Data, this), QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(Place("PaintBox1"));
   PaintBox1->setCursor(Qt::CrossCursor);
   PaintBox2 = Named(new RasterView(plots_->Residuals, this), QStringLiteral("PaintBox2"));
-  PaintBox2->setGeometry(Place("PaintBox2"));
 
   CreateRangeBoxes();
   CreateValueBoxes();
-  Button1 = NewButton("Button1", QStringLiteral("Return"), Place("Button1"), this);
-  Button2 = NewButton("Button2", QStringLiteral("Save and Return"), Place("Button2"), this);
+  Button1 = NewButton("Button1", QStringLiteral("Return"), this);
+  Button2 = NewButton("Button2", QStringLiteral("Save and Return"), this);
+  PlaceControls(this, TfrmdaLayout);
 
   ClearAnalysis(*analysis_);
   DrawDecayAnalysisPlots(*plots_, *analysis_);
@@ -55,42 +43,42 @@ TFRMDA::TFRMDA()
 TFRMDA::~TFRMDA() = default;
 
 void TFRMDA::CreateRangeBoxes() {
-  Label1 = NewPlacedLabel("Label1", QStringLiteral("Background range"), this);
-  Label2 = NewPlacedLabel("Label2", QStringLiteral("Low"), this);
-  Label3 = NewPlacedLabel("Label3", QStringLiteral("High"), this);
-  Edit1 = NewEdit("Edit1", Place("Edit1"), this);
-  Edit2 = NewEdit("Edit2", Place("Edit2"), this);
+  Label1 = NewLabel("Label1", QStringLiteral("Background range"), this);
+  Label2 = NewLabel("Label2", QStringLiteral("Low"), this);
+  Label3 = NewLabel("Label3", QStringLiteral("High"), this);
+  Edit1 = NewEdit("Edit1", this);
+  Edit2 = NewEdit("Edit2", this);
   UpDown1 = NewSpinner("UpDown1", this);
   UpDown2 = NewSpinner("UpDown2", this);
-  LabelA = NewPlacedLabel("LabelA", QStringLiteral("Prompt counts = 0"), this);
-  LabelB = NewPlacedLabel("LabelB", QStringLiteral("Decay counts = 0"), this);
+  LabelA = NewLabel("LabelA", QStringLiteral("Prompt counts = 0"), this);
+  LabelB = NewLabel("LabelB", QStringLiteral("Decay counts = 0"), this);
 
-  Label4 = NewPlacedLabel("Label4", QStringLiteral("Decay range"), this);
-  Label5 = NewPlacedLabel("Label5", QStringLiteral("Low"), this);
-  Label6 = NewPlacedLabel("Label6", QStringLiteral("High"), this);
-  Edit4 = NewEdit("Edit4", Place("Edit4"), this);
-  Edit5 = NewEdit("Edit5", Place("Edit5"), this);
+  Label4 = NewLabel("Label4", QStringLiteral("Decay range"), this);
+  Label5 = NewLabel("Label5", QStringLiteral("Low"), this);
+  Label6 = NewLabel("Label6", QStringLiteral("High"), this);
+  Edit4 = NewEdit("Edit4", this);
+  Edit5 = NewEdit("Edit5", this);
   UpDown3 = NewSpinner("UpDown3", this);
   UpDown4 = NewSpinner("UpDown4", this);
-  LabelC = NewPlacedLabel("LabelC", QStringLiteral("Prompt counts = 0"), this);
-  LabelD = NewPlacedLabel("LabelD", QStringLiteral("Decay counts = 0"), this);
+  LabelC = NewLabel("LabelC", QStringLiteral("Prompt counts = 0"), this);
+  LabelD = NewLabel("LabelD", QStringLiteral("Decay counts = 0"), this);
 }
 
 void TFRMDA::CreateValueBoxes() {
-  Button3 = NewButton("Button3", QStringLiteral("Analyse"), Place("Button3"), this);
-  Label11 = NewPlacedLabel("Label11", QStringLiteral("Lifetime = 0.00"), this);
-  Label12 = NewPlacedLabel("Label12", QStringLiteral("Chi-squared = 0.0000"), this);
+  Button3 = NewButton("Button3", QStringLiteral("Analyse"), this);
+  Label11 = NewLabel("Label11", QStringLiteral("Lifetime = 0.00"), this);
+  Label12 = NewLabel("Label12", QStringLiteral("Chi-squared = 0.0000"), this);
 
-  Label7 = NewPlacedLabel("Label7", QStringLiteral("Time calibration (ns/ch)"), this);
-  Edit3 = NewEdit("Edit3", Place("Edit3"), this);
+  Label7 = NewLabel("Label7", QStringLiteral("Time calibration (ns/ch)"), this);
+  Edit3 = NewEdit("Edit3", this);
   Edit3->setText(QStringLiteral("0.0"));
-  Label8 = NewPlacedLabel("Label8", QStringLiteral("Range 0.01 to 5.00"), this);
+  Label8 = NewLabel("Label8", QStringLiteral("Range 0.01 to 5.00"), this);
 
-  Label9 = NewPlacedLabel("Label9", QStringLiteral("Lifetime estimate (ns)"), this);
-  Edit6 = NewEdit("Edit6", Place("Edit6"), this);
+  Label9 = NewLabel("Label9", QStringLiteral("Lifetime estimate (ns)"), this);
+  Edit6 = NewEdit("Edit6", this);
   Edit6->setText(QStringLiteral("0.0"));
-  Button4 = NewButton("Button4", QStringLiteral("Auto"), Place("Button4"), this);
-  Label10 = NewPlacedLabel("Label10", QStringLiteral("Range 0.1 to 100.0"), this);
+  Button4 = NewButton("Button4", QStringLiteral("Auto"), this);
+  Label10 = NewLabel("Label10", QStringLiteral("Range 0.1 to 100.0"), this);
 }
 
 QList<TFRMDA::EditHandlers> TFRMDA::Edits() const {

@@ -109,10 +109,12 @@ inline void PlaceControl(QWidget* control, const ControlPlace& place) {
                        side(place.Height, own.height()));
 }
 
-// Places every control of the table, found among the form's children by its name.
+// Places every control of the table, found among the form's children by its name. A name the
+// form lacks is passed over; the screen's layout test reports it.
 inline void PlaceControls(QWidget* form, std::span<const ControlPlace> table) {
   for (const ControlPlace& place : table)
-    PlaceControl(form->findChild<QWidget*>(QString::fromLatin1(place.Name)), place);
+    if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(place.Name)))
+      PlaceControl(control, place);
 }
 
 inline QFrame* NewBevel(const char* name, QWidget* parent) {

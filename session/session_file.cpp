@@ -31,7 +31,7 @@ bool ReadWholeRecord(const std::string& path, TSessionRecord& record) {
 
 std::optional<std::string> SessionFileName(std::string_view reference) {
   if (LeavesSessionFolder(reference)) return std::nullopt;
-  std::string path = std::string(SessionFolder) + "/" + std::string(reference) + ".qlx";
+  std::string path = SessionFolder() + "/" + std::string(reference) + ".qlx";
   if (path.size() > MaxPathLength) path.resize(MaxPathLength);
   return path;
 }

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "session/session_folder.h"
 #include "session/session_repair.h"
 
-// The session file: Sessions/<reference>.qlx under the current working directory, holding
-// the session record as one 663,188-byte block. The folder must exist; it is never created.
+// The session file: <reference>.qlx in the session folder (Sessions under the working
+// directory unless told otherwise), holding the session record as one 663,188-byte block. The
+// folder must exist; it is never created here.
 
-constexpr const char* SessionFolder = "Sessions";
 constexpr const char* SessionFileFailedMessage = "File creation failed.";
 
 // The path of a reference's session file, cut to 255 characters; none for a reference that

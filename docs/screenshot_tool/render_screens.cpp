@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
 
   QTemporaryDir work;
   if (!work.isValid() || !QDir::setCurrent(work.path()) ||
-      !QDir().mkdir(QString::fromLatin1(SessionFolder))) {
+      !QDir().mkdir(QString::fromStdString(SessionFolder()))) {
     Errors() << "cannot prepare a temporary working folder" << Qt::endl;
     return 1;
   }

@@ -46,7 +46,7 @@ std::string SessionTextRecordText(const SessionTextRecordEntries& entries) {
 
 std::optional<std::string> SessionTextRecordFileName(std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
-  return std::string(SessionFolder) + "/" + std::string(reference) + ".txt";
+  return SessionFolder() + "/" + std::string(reference) + ".txt";
 }
 
 bool WriteSessionTextRecord(const SessionTextRecordEntries& entries) {

@@ -66,7 +66,7 @@ struct FuzzHarness {
 };
 
 void WriteSessionFile(const std::uint8_t* data, std::size_t size) {
-  std::ofstream file(std::string(SessionFolder) + "/" + FuzzReference + ".qlx",
+  std::ofstream file(SessionFolder() + "/" + FuzzReference + ".qlx",
                      std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

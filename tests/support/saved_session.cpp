@@ -6,7 +6,7 @@
 #include "session/session_file.h"
 
 std::filesystem::path SessionFilePath(const std::string& reference) {
-  return std::filesystem::path(SessionFolder) / (reference + ".qlx");
+  return std::filesystem::path(SessionFolder()) / (reference + ".qlx");
 }
 
 std::vector<char> FileBytes(const std::filesystem::path& path) {

@@ -1,0 +1,20 @@
+#include "session/session_folder.h"
+
+#include <utility>
+
+namespace {
+
+std::string& CurrentSessionFolder() {
+  static std::string folder = "Sessions";
+  return folder;
+}
+
+}  // namespace
+
+const std::string& SessionFolder() {
+  return CurrentSessionFolder();
+}
+
+void UseSessionFolder(std::string folder) {
+  CurrentSessionFolder() = std::move(folder);
+}

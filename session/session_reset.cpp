@@ -1,12 +1,44 @@
+#include <type_traits>
+
 #include "session/reset_values.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 
 namespace {
-template <typename Array, typename Value>
-void Fill(Array& array, Value value) {
-  for (auto& item : array) item = value;
+
+// Puts the value into a field, or into every element of an array field (arrays of arrays too).
+template <typename Field, typename Value>
+void Fill(Field& field, Value value) {
+  if constexpr (std::is_assignable_v<Field&, Value>) {
+    field = value;
+  } else {
+    for (auto& item : field) Fill(item, value);
+  }
 }
+
+// A monochromator as a new session has it: at the reset wavelength, first bandpass and filter,
+// shutter closed.
+template <typename Wavelength, typename Selection, typename Shutter>
+void ResetMonochromator(Wavelength& wavelength, Selection& bandpass, Selection& filter,
+                        Shutter& shutterOpen) {
+  Fill(wavelength, ResetWavelength);
+  Fill(bandpass, ResetSelection);
+  Fill(filter, ResetSelection);
+  Fill(shutterOpen, false);
+}
+
+// The analysis ranges and time calibration as a new session has them; used for each
+// measurement's and for the last used.
+template <typename Channels, typename Calibration>
+void ResetAnalysisRanges(Channels& backgroundLow, Channels& backgroundHigh, Channels& decayLow,
+                         Channels& decayHigh, Calibration& timeCalibration) {
+  Fill(backgroundLow, ResetBackgroundLow);
+  Fill(backgroundHigh, ResetBackgroundHigh);
+  Fill(decayLow, ResetDecayLow);
+  Fill(decayHigh, ResetDecayHigh);
+  Fill(timeCalibration, 0.0f);
+}
+
 }  // namespace
 
 void ResetSession(TSessionRecord& s) {
@@ -24,17 +56,13 @@ void ResetSession(TSessionRecord& s) {
   s.DilutionVolume = 0.0f;
   s.SampleConcentration = 0.0f;
 
-  for (auto& histogram : s.PromptCounts) Fill(histogram, 0);
-  for (auto& histogram : s.DecayCounts) Fill(histogram, 0);
+  Fill(s.PromptCounts, 0);
+  Fill(s.DecayCounts, 0);
 
-  s.ExcitationWavelength = ResetWavelength;
-  s.ExcitationBandpass = ResetSelection;
-  s.ExcitationFilter = ResetSelection;
-  s.ExcitationShutterOpen = false;
-  s.EmissionWavelength = ResetWavelength;
-  s.EmissionBandpass = ResetSelection;
-  s.EmissionFilter = ResetSelection;
-  s.EmissionShutterOpen = false;
+  ResetMonochromator(s.ExcitationWavelength, s.ExcitationBandpass, s.ExcitationFilter,
+                     s.ExcitationShutterOpen);
+  ResetMonochromator(s.EmissionWavelength, s.EmissionBandpass, s.EmissionFilter,
+                     s.EmissionShutterOpen);
   s.SampleTemperature = ResetTemperature;
   s.TacRange = ResetSelection;
   s.RangeMultiplier = ResetSelection;
@@ -47,18 +75,12 @@ void ResetSession(TSessionRecord& s) {
   s.LampOn = false;
   s.RateMeterSource = ResetSelection;
 
-  Fill(s.AnaBackgroundLow, ResetBackgroundLow);
-  Fill(s.AnaBackgroundHigh, ResetBackgroundHigh);
-  Fill(s.AnaDecayLow, ResetDecayLow);
-  Fill(s.AnaDecayHigh, ResetDecayHigh);
-  Fill(s.AnaTimeCalibration, 0.0f);
+  ResetAnalysisRanges(s.AnaBackgroundLow, s.AnaBackgroundHigh, s.AnaDecayLow, s.AnaDecayHigh,
+                      s.AnaTimeCalibration);
   Fill(s.AnaLifetime, 0.0f);
   Fill(s.AnaChiSquared, 0.0f);
-  for (auto& curve : s.AnaFittedCurve) Fill(curve, 0.0f);
-  for (auto& curve : s.AnaResiduals) Fill(curve, 0.0f);
-  s.LastBackgroundLow = ResetBackgroundLow;
-  s.LastBackgroundHigh = ResetBackgroundHigh;
-  s.LastDecayLow = ResetDecayLow;
-  s.LastDecayHigh = ResetDecayHigh;
-  s.LastTimeCalibration = 0.0f;
+  Fill(s.AnaFittedCurve, 0.0f);
+  Fill(s.AnaResiduals, 0.0f);
+  ResetAnalysisRanges(s.LastBackgroundLow, s.LastBackgroundHigh, s.LastDecayLow, s.LastDecayHigh,
+                      s.LastTimeCalibration);
 }

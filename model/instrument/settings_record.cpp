@@ -10,6 +10,29 @@ Choice ChoiceFromCode(std::int32_t code, Choice first, Choice last) {
       std::clamp(code, static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)));
 }
 
+// The fields that the settings and the record hold alike, in the same units: one list for both
+// directions of the copy.
+template <typename From, typename To>
+void CopyCommonFields(const From& from, To& to) {
+  to.ExcitationWavelength = from.ExcitationWavelength;
+  to.ExcitationBandpass = from.ExcitationBandpass;
+  to.ExcitationFilter = from.ExcitationFilter;
+  to.ExcitationShutterOpen = from.ExcitationShutterOpen;
+  to.EmissionWavelength = from.EmissionWavelength;
+  to.EmissionBandpass = from.EmissionBandpass;
+  to.EmissionFilter = from.EmissionFilter;
+  to.EmissionShutterOpen = from.EmissionShutterOpen;
+  to.SampleTemperature = from.SampleTemperature;
+  to.TacRange = from.TacRange;
+  to.RangeMultiplier = from.RangeMultiplier;
+  for (int i = 1; i <= 6; ++i) to.DelayLines[i] = from.DelayLines[i];
+  to.DetectorIndex = from.DetectorIndex;
+  to.DetectorOn = from.DetectorOn;
+  to.LampIndex = from.LampIndex;
+  to.LampFrequency = from.LampFrequency;
+  to.LampOn = from.LampOn;
+}
+
 }  // namespace
 
 TDelaySide DelaySideFromCode(std::int32_t code) {
@@ -30,24 +53,12 @@ std::int32_t CodeOf(TRateMeterSource source) {
 
 TInstrumentSettings SettingsFromRecord(const TSessionRecord& session) {
   TInstrumentSettings s;
-  s.ExcitationWavelength = s.ExcitationTarget = session.ExcitationWavelength;
-  s.ExcitationBandpass = session.ExcitationBandpass;
-  s.ExcitationFilter = session.ExcitationFilter;
-  s.ExcitationShutterOpen = session.ExcitationShutterOpen;
-  s.EmissionWavelength = s.EmissionTarget = session.EmissionWavelength;
-  s.EmissionBandpass = session.EmissionBandpass;
-  s.EmissionFilter = session.EmissionFilter;
-  s.EmissionShutterOpen = session.EmissionShutterOpen;
-  s.TacRange = session.TacRange;
-  s.RangeMultiplier = session.RangeMultiplier;
+  CopyCommonFields(session, s);
+  // A loaded instrument stands where its targets are.
+  s.ExcitationTarget = s.ExcitationWavelength;
+  s.EmissionTarget = s.EmissionWavelength;
+  s.TemperatureTarget = s.SampleTemperature;
   s.DelaySide = DelaySideFromCode(session.DelaySide);
-  for (int i = 1; i <= 6; ++i) s.DelayLines[i] = session.DelayLines[i];
-  s.DetectorIndex = session.DetectorIndex;
-  s.DetectorOn = session.DetectorOn;
-  s.LampIndex = session.LampIndex;
-  s.LampFrequency = session.LampFrequency;
-  s.LampOn = session.LampOn;
-  s.SampleTemperature = s.TemperatureTarget = session.SampleTemperature;
   // The range is kept in whole degrees; the fraction is cut off.
   s.TemperatureLow = static_cast<std::int32_t>(session.MinTemperature);
   s.TemperatureHigh = static_cast<std::int32_t>(session.MaxTemperature);
@@ -56,24 +67,7 @@ TInstrumentSettings SettingsFromRecord(const TSessionRecord& session) {
 }
 
 void WriteSettings(const TInstrumentSettings& settings, TSessionRecord& session) {
-  const TInstrumentSettings& s = settings;
-  session.ExcitationWavelength = s.ExcitationWavelength;
-  session.ExcitationBandpass = s.ExcitationBandpass;
-  session.ExcitationFilter = s.ExcitationFilter;
-  session.ExcitationShutterOpen = s.ExcitationShutterOpen;
-  session.EmissionWavelength = s.EmissionWavelength;
-  session.EmissionBandpass = s.EmissionBandpass;
-  session.EmissionFilter = s.EmissionFilter;
-  session.EmissionShutterOpen = s.EmissionShutterOpen;
-  session.SampleTemperature = s.SampleTemperature;
-  session.TacRange = s.TacRange;
-  session.RangeMultiplier = s.RangeMultiplier;
-  session.DelaySide = CodeOf(s.DelaySide);
-  for (int i = 1; i <= 6; ++i) session.DelayLines[i] = s.DelayLines[i];
-  session.DetectorIndex = s.DetectorIndex;
-  session.DetectorOn = s.DetectorOn;
-  session.LampIndex = s.LampIndex;
-  session.LampFrequency = s.LampFrequency;
-  session.LampOn = s.LampOn;
-  session.RateMeterSource = CodeOf(s.RateMeterSource);
+  CopyCommonFields(settings, session);
+  session.DelaySide = CodeOf(settings.DelaySide);
+  session.RateMeterSource = CodeOf(settings.RateMeterSource);
 }

@@ -6,32 +6,32 @@
 
 namespace {
 
-// The nominal flow of a step's "Add" and "Stop", per tick.
-float& StepRate(TSamplePreparation& prep, TPrepStep step) {
+// A step's nominal flow of "Add" and "Stop" per tick, and what it has filled: mg on the
+// balance or ml in a flask. The weighing's fields stand for the steps without a flow.
+struct TStepFields {
+  float TSamplePreparation::*Rate;
+  float TSamplePreparation::*Quantity;
+};
+
+TStepFields StepFields(TPrepStep step) {
   switch (step) {
     case TPrepStep::StockSolution:
-      return prep.StockRate;
+      return {&TSamplePreparation::StockRate, &TSamplePreparation::CurrentStockVolume};
     case TPrepStep::Dilution:
-      return prep.DilutionRate;
+      return {&TSamplePreparation::DilutionRate, &TSamplePreparation::CurrentDilutionVolume};
     case TPrepStep::Weighing:
     case TPrepStep::Spectra:
       break;
   }
-  return prep.WeightRate;
+  return {&TSamplePreparation::WeightRate, &TSamplePreparation::CurrentWeight};
 }
 
-// What the step has filled: mg on the balance or ml in a flask.
+float& StepRate(TSamplePreparation& prep, TPrepStep step) {
+  return prep.*StepFields(step).Rate;
+}
+
 float StepQuantity(const TSamplePreparation& prep, TPrepStep step) {
-  switch (step) {
-    case TPrepStep::StockSolution:
-      return prep.CurrentStockVolume;
-    case TPrepStep::Dilution:
-      return prep.CurrentDilutionVolume;
-    case TPrepStep::Weighing:
-    case TPrepStep::Spectra:
-      break;
-  }
-  return prep.CurrentWeight;
+  return prep.*StepFields(step).Quantity;
 }
 
 void EnterWeighingIfElsewhere(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
@@ -111,8 +111,8 @@ void BeginSpectra(TSamplePreparation& prep) {
   prep.FluorescenceReadout = 0.0f;
 }
 
-void RepeatStep(TSamplePreparation& prep, TSessionRecord& record) {
-  switch (prep.PrepStep) {
+void BeginStep(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
+  switch (step) {
     case TPrepStep::Weighing:
       BeginWeighing(prep, record);
       break;
@@ -126,6 +126,10 @@ void RepeatStep(TSamplePreparation& prep, TSessionRecord& record) {
       BeginSpectra(prep);
       break;
   }
+}
+
+void RepeatStep(TSamplePreparation& prep, TSessionRecord& record) {
+  BeginStep(prep, record, prep.PrepStep);
 }
 
 void AddFlow(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
@@ -144,20 +148,10 @@ void StopFlow(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) 
 bool AcceptStep(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {
   StopFlow(prep, record, step);
   if (!IsEnough(StepQuantity(prep, step))) return false;
-  switch (step) {
-    case TPrepStep::Weighing:
-      BeginStockSolution(prep);
-      break;
-    case TPrepStep::StockSolution:
-      BeginDilution(prep);
-      break;
-    case TPrepStep::Dilution:
-      StorePreparation(record, prep);
-      BeginSpectra(prep);
-      break;
-    case TPrepStep::Spectra:
-      break;
-  }
+  if (step == TPrepStep::Spectra) return true;
+  // The diluted sample is complete: the record takes the preparation before the spectra.
+  if (step == TPrepStep::Dilution) StorePreparation(record, prep);
+  BeginStep(prep, record, static_cast<TPrepStep>(static_cast<int>(step) + 1));
   return true;
 }
 

@@ -43,6 +43,8 @@ void BeginWeighing(TSamplePreparation& prep, TSessionRecord& record);
 void BeginStockSolution(TSamplePreparation& prep);
 void BeginDilution(TSamplePreparation& prep);
 void BeginSpectra(TSamplePreparation& prep);
+// Any step from its start, as above.
+void BeginStep(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step);
 
 // Repeat: the current step begins afresh. A running flow keeps running, but with its rate at 0
 // it adds nothing until "Add" is pressed.

@@ -4,6 +4,7 @@
 
 #include "screens/QLX_K07_Export/tfrmex_layout.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/form_wiring.h"
 
 namespace {
 
@@ -23,15 +24,14 @@ TFRMEX::MeasurementBoxes NewColumn(const QString& title, QChar kind, QWidget* fo
 
 }  // namespace
 
-TFRMEX::TFRMEX()
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Export"), QSize(620, 600),
-                 Qt::cyan) {
+TFRMEX::TFRMEX() : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Export")) {
   CreateControls();
   PlaceControls(this, ExportLayout);
-  connect(ButtonA, &QPushButton::clicked, this, &TFRMEX::ButtonAClick);
-  connect(ButtonC, &QPushButton::clicked, this, &TFRMEX::ButtonCClick);
-  connect(Button1, &QPushButton::clicked, this, &TFRMEX::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TFRMEX::Button2Click);
+  ConnectEach(this, &QPushButton::clicked,
+              {{ButtonA, &TFRMEX::ButtonAClick},
+               {ButtonC, &TFRMEX::ButtonCClick},
+               {Button1, &TFRMEX::Button1Click},
+               {Button2, &TFRMEX::Button2Click}});
   for (QCheckBox* box : AllBoxes())
     connect(box, &QCheckBox::clicked, this, [this, box](bool ticked) { BoxClicked(box, ticked); });
 }

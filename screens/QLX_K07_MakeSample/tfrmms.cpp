@@ -2,9 +2,9 @@
 // and their wiring.
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/form_wiring.h"
 
 #include <QStringList>
-#include <initializer_list>
 #include <utility>
 
 #include "catalogue/glassware.h"
@@ -33,9 +33,7 @@ QComboBox* NewList(const char* name, const QStringList& items, QWidget* parent) 
 
 }  // namespace
 
-TFRMMS::TFRMMS()
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Sample Preparation"),
-                 QSize(620, 600), Qt::cyan) {
+TFRMMS::TFRMMS() : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Sample Preparation")) {
   // The frames first, so that every control lies above them.
   Bevel1 = NewBevel("Bevel1", this);
   Bevel2 = NewBevel("Bevel2", this);
@@ -114,16 +112,20 @@ void TFRMMS::CreateMenuButtons() {
 }
 
 void TFRMMS::ConnectHandlers() {
-  const std::initializer_list<std::pair<QPushButton*, void (TFRMMS::*)()>> clicks{
-      {Button1a, &TFRMMS::Button1aClick}, {Button1b, &TFRMMS::Button1bClick},
-      {Button1, &TFRMMS::Button1Click},   {Button2a, &TFRMMS::Button2aClick},
-      {Button2b, &TFRMMS::Button2bClick}, {Button2, &TFRMMS::Button2Click},
-      {Button3a, &TFRMMS::Button3aClick}, {Button3b, &TFRMMS::Button3bClick},
-      {Button3, &TFRMMS::Button3Click},   {ButtonM1, &TFRMMS::ButtonM1Click},
-      {ButtonM2, &TFRMMS::ButtonM2Click}, {ButtonM3, &TFRMMS::ButtonM3Click},
-      {ButtonM4, &TFRMMS::ButtonM4Click}};
-  for (const auto& [button, handler] : clicks)
-    connect(button, &QPushButton::clicked, this, handler);
+  ConnectEach(this, &QPushButton::clicked,
+              {{Button1a, &TFRMMS::Button1aClick},
+               {Button1b, &TFRMMS::Button1bClick},
+               {Button1, &TFRMMS::Button1Click},
+               {Button2a, &TFRMMS::Button2aClick},
+               {Button2b, &TFRMMS::Button2bClick},
+               {Button2, &TFRMMS::Button2Click},
+               {Button3a, &TFRMMS::Button3aClick},
+               {Button3b, &TFRMMS::Button3bClick},
+               {Button3, &TFRMMS::Button3Click},
+               {ButtonM1, &TFRMMS::ButtonM1Click},
+               {ButtonM2, &TFRMMS::ButtonM2Click},
+               {ButtonM3, &TFRMMS::ButtonM3Click},
+               {ButtonM4, &TFRMMS::ButtonM4Click}});
 
   connect(Timer1, &QTimer::timeout, this, &TFRMMS::Timer1Timer);
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMMS::PaintBox1Click);

@@ -92,16 +92,16 @@ class TFRMMS : public ScreenForm {
   QTimer* Timer1;
 
  public slots:
-  // Event handlers (tfrmms_actions.cpp).
-  void Button1aClick();
-  void Button1bClick();
-  void Button1Click();
-  void Button2aClick();
-  void Button2bClick();
-  void Button2Click();
-  void Button3aClick();
-  void Button3bClick();
-  void Button3Click();
+  // Event handlers (tfrmms_actions.cpp); the steps' buttons act on their step.
+  void Button1aClick() { Add(TPrepStep::Weighing); }
+  void Button1bClick() { Stop(TPrepStep::Weighing); }
+  void Button1Click() { Accept(TPrepStep::Weighing); }
+  void Button2aClick() { Add(TPrepStep::StockSolution); }
+  void Button2bClick() { Stop(TPrepStep::StockSolution); }
+  void Button2Click() { Accept(TPrepStep::StockSolution); }
+  void Button3aClick() { Add(TPrepStep::Dilution); }
+  void Button3bClick() { Stop(TPrepStep::Dilution); }
+  void Button3Click() { Accept(TPrepStep::Dilution); }
   void ButtonM1Click();
   void ButtonM2Click();
   void ButtonM3Click();

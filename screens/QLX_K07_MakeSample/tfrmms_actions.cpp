@@ -117,42 +117,6 @@ void TFRMMS::Accept(TPrepStep step) {
   if (!accepted) InfoDialog(QString::fromStdString(TooLittleMessage(step)));
 }
 
-void TFRMMS::Button1aClick() {
-  Add(TPrepStep::Weighing);
-}
-
-void TFRMMS::Button1bClick() {
-  Stop(TPrepStep::Weighing);
-}
-
-void TFRMMS::Button1Click() {
-  Accept(TPrepStep::Weighing);
-}
-
-void TFRMMS::Button2aClick() {
-  Add(TPrepStep::StockSolution);
-}
-
-void TFRMMS::Button2bClick() {
-  Stop(TPrepStep::StockSolution);
-}
-
-void TFRMMS::Button2Click() {
-  Accept(TPrepStep::StockSolution);
-}
-
-void TFRMMS::Button3aClick() {
-  Add(TPrepStep::Dilution);
-}
-
-void TFRMMS::Button3bClick() {
-  Stop(TPrepStep::Dilution);
-}
-
-void TFRMMS::Button3Click() {
-  Accept(TPrepStep::Dilution);
-}
-
 void TFRMMS::ButtonM1Click() {
   BeginWeighing(prep_, Session);
   ShowState();

@@ -7,6 +7,7 @@
 #include "screens/QLX_K07_Session/tfrmsc_layout.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/form_wiring.h"
 #include "session/record_types.h"
 #include "session/session_record.h"
 
@@ -29,9 +30,7 @@ QCheckBox* NewStateBox(const char* name, const QString& caption, QWidget* form) 
 
 }  // namespace
 
-TFRMSC::TFRMSC()
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session Control"), QSize(620, 600),
-                 Qt::cyan) {
+TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session Control")) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
@@ -123,14 +122,16 @@ void TFRMSC::ConnectHandlers() {
   // Only the student's own picks: the refresh selects entries without changing the record.
   connect(ComboBox1, &QComboBox::activated, this, &TFRMSC::ComboBox1Change);
 
-  const std::pair<QPushButton*, void (TFRMSC::*)()> clicks[] = {
-      {Button01, &TFRMSC::Button01Click}, {Button02, &TFRMSC::Button02Click},
-      {Button03, &TFRMSC::Button03Click}, {Button04, &TFRMSC::Button04Click},
-      {Button05, &TFRMSC::Button05Click}, {Button06, &TFRMSC::Button06Click},
-      {Button07, &TFRMSC::Button07Click}, {Button08, &TFRMSC::Button08Click},
-      {Button09, &TFRMSC::Button09Click}, {Button10, &TFRMSC::Button10Click},
-      {Button11, &TFRMSC::Button11Click},
-  };
-  for (const auto& [button, handler] : clicks)
-    connect(button, &QPushButton::clicked, this, handler);
+  ConnectEach(this, &QPushButton::clicked,
+              {{Button01, &TFRMSC::Button01Click},
+               {Button02, &TFRMSC::Button02Click},
+               {Button03, &TFRMSC::Button03Click},
+               {Button04, &TFRMSC::Button04Click},
+               {Button05, &TFRMSC::Button05Click},
+               {Button06, &TFRMSC::Button06Click},
+               {Button07, &TFRMSC::Button07Click},
+               {Button08, &TFRMSC::Button08Click},
+               {Button09, &TFRMSC::Button09Click},
+               {Button10, &TFRMSC::Button10Click},
+               {Button11, &TFRMSC::Button11Click}});
 }

@@ -12,6 +12,7 @@
 
 #include "model/control/session_offers.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 
 // The session control screen: the student's hub. The student logs in with a session reference
 // and a password; the screen then shows what has been done (ticked boxes) and offers, for each
@@ -64,15 +65,16 @@ class TFRMSC : public ScreenForm {
   // The student picked a measurement number.
   void ComboBox1Change();
 
-  void Button01Click();
-  void Button02Click();
-  void Button03Click();
-  void Button04Click();
-  void Button05Click();
-  void Button06Click();
-  void Button07Click();
-  void Button08Click();
-  void Button09Click();
+  // Go and View of a pair lead to the same screen; the target decides whether it only shows.
+  void Button01Click() { ShowScreen(TScreen::SamplePreparation); }
+  void Button02Click() { ShowScreen(TScreen::SamplePreparation); }
+  void Button03Click() { ShowMeasurementScreen(true); }
+  void Button04Click() { ShowMeasurementScreen(true); }
+  void Button05Click() { ShowMeasurementScreen(false); }
+  void Button06Click() { ShowMeasurementScreen(false); }
+  void Button07Click() { ShowScreen(TScreen::DecayAnalysis); }
+  void Button08Click() { ShowScreen(TScreen::DecayAnalysis); }
+  void Button09Click() { ShowScreen(TScreen::Export); }
   void Button10Click();
   void Button11Click();
 

@@ -141,35 +141,6 @@ void TFRMSC::ShowMeasurementScreen(bool prompt) {
   OpenMeasurementScreen(prompt ? TCurve::Prompt : TCurve::Decay);
 }
 
-// Go and View of a pair lead to the same screen; the target decides whether it only shows.
-void TFRMSC::Button01Click() {
-  ShowScreen(TScreen::SamplePreparation);
-}
-void TFRMSC::Button02Click() {
-  ShowScreen(TScreen::SamplePreparation);
-}
-void TFRMSC::Button03Click() {
-  ShowMeasurementScreen(true);
-}
-void TFRMSC::Button04Click() {
-  ShowMeasurementScreen(true);
-}
-void TFRMSC::Button05Click() {
-  ShowMeasurementScreen(false);
-}
-void TFRMSC::Button06Click() {
-  ShowMeasurementScreen(false);
-}
-void TFRMSC::Button07Click() {
-  ShowScreen(TScreen::DecayAnalysis);
-}
-void TFRMSC::Button08Click() {
-  ShowScreen(TScreen::DecayAnalysis);
-}
-void TFRMSC::Button09Click() {
-  ShowScreen(TScreen::Export);
-}
-
 void TFRMSC::Button10Click() {
   if (!ConfirmDialog(QStringLiteral("This will erase all data.\nAre you sure?"))) return;
   ResetSession(Session);

@@ -10,8 +10,6 @@
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_font.h"
 
-namespace {}  // namespace
-
 TFRMSP::TFRMSP(QString firstArgument)
     : ScreenForm(QStringLiteral("Qelti Limited - Vostrelin Temperature Behaviour Experiment"),
                  QSize(620, 600), Qt::white),

@@ -29,8 +29,7 @@ QPushButton* NewEnterButton(const char* name, const QString& caption, QWidget* f
 }  // namespace
 
 TFRMSU::TFRMSU()
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation"),
-                 QSize(620, 600), Qt::cyan) {
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation")) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();

@@ -1,9 +1,9 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/form_wiring.h"
 
 #include <QStringList>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -14,35 +14,18 @@ namespace {
 
 const QStringList BandpassItems{"1", "2", "4", "8", "16", "32"};
 
-// The control's place in the screen's layout table.
+// The control's place in the screen's layout table; the radio groups share their height out
+// among their buttons.
 QRect Place(const char* name) {
   return PlaceIn(TfrmtcLayout, name);
 }
 
 QComboBox* NewList(const char* name, QWidget* parent) {
-  auto* list = Named(new QComboBox(parent), QString::fromLatin1(name));
-  list->setGeometry(Place(name));
-  return list;
-}
-
-QLabel* NewPlacedLabel(const char* name, const QString& text, QWidget* parent) {
-  return NewLabel(name, text, Place(name).x(), Place(name).y(), parent);
-}
-
-QLabel* NewPlacedHeading(const char* name, const QString& text, QWidget* parent) {
-  return NewHeading(name, text, Place(name).x(), Place(name).y(), parent);
+  return Named(new QComboBox(parent), QString::fromLatin1(name));
 }
 
 StatusLamp* NewLamp(const char* name, QWidget* parent) {
-  auto* lamp = Named(new StatusLamp(parent), QString::fromLatin1(name));
-  lamp->setGeometry(Place(name));
-  return lamp;
-}
-
-QCheckBox* NewCheck(const char* name, const QString& caption, QWidget* parent) {
-  auto* box = Named(new QCheckBox(caption, parent), QString::fromLatin1(name));
-  box->setGeometry(Place(name));
-  return box;
+  return Named(new StatusLamp(parent), QString::fromLatin1(name));
 }
 
 // A titled group of radio buttons in one column, named prefix1, prefix2, ...
@@ -52,7 +35,6 @@ QGroupBox* NewRadioGroup(const char* name, const QString& title, const QStringLi
                          QWidget* parent) {
   const QRect place = Place(name);
   auto* group = Named(new QGroupBox(title, parent), QString::fromLatin1(name));
-  group->setGeometry(place);
   const int rowHeight = (place.height() - 20) / Size;
   for (int i = 1; i <= Size; ++i) {
     buttons[i] = Named(new QRadioButton(items[i - 1], group), prefix + QString::number(i));
@@ -68,16 +50,15 @@ TFRMTC::TFRMTC()
   // The frames first, so that every control lies above them.
   for (const char* bevel :
        {"Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6", "Bevel7", "Bevel8"})
-    Named(NewBevel(Place(bevel), this), QString::fromLatin1(bevel));
+    NewBevel(bevel, this);
 
-  Button1 = NewButton("Button1", QStringLiteral("Load Sample"), Place("Button1"), this);
-  Button2 = NewButton("Button2", QStringLiteral("Start"), Place("Button2"), this);
-  Button3 = NewButton("Button3", QStringLiteral("Clear"), Place("Button3"), this);
-  Button4 = NewButton("Button4", QStringLiteral("Return"), Place("Button4"), this);
-  Button5 = NewButton("Button5", QStringLiteral("Save and Return"), Place("Button5"), this);
+  Button1 = NewButton("Button1", QStringLiteral("Load Sample"), this);
+  Button2 = NewButton("Button2", QStringLiteral("Start"), this);
+  Button3 = NewButton("Button3", QStringLiteral("Clear"), this);
+  Button4 = NewButton("Button4", QStringLiteral("Return"), this);
+  Button5 = NewButton("Button5", QStringLiteral("Save and Return"), this);
 
   PaintBox1 = Named(new RasterView(display_.Plot, this), QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(Place("PaintBox1"));
   PaintBox1->setCursor(Qt::CrossCursor);
   RadioGroup6 = NewRadioGroup("RadioGroup6", QStringLiteral("MCA Display"),
                               {"Log", "100", "1k", "10k", "100k", "1M"},
@@ -94,6 +75,7 @@ TFRMTC::TFRMTC()
   CreateTimingControls();
   CreateSourceControls();
   CreateReadouts();
+  PlaceControls(this, TfrmtcLayout);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
@@ -110,16 +92,16 @@ TFRMTC::~TFRMTC() {
 }
 
 void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls) {
-  controls.Title = NewPlacedHeading(names.Title, QString::fromLatin1(names.Caption), this);
-  controls.Wavelength = NewPlacedLabel(names.Wavelength, QStringLiteral("Wavelength: 200"), this);
-  controls.Edit = NewEdit(names.Edit, Place(names.Edit), this);
+  controls.Title = NewHeading(names.Title, QString::fromLatin1(names.Caption), this);
+  controls.Wavelength = NewLabel(names.Wavelength, QStringLiteral("Wavelength: 200"), this);
+  controls.Edit = NewEdit(names.Edit, this);
   controls.Lamp = NewLamp(names.Lamp, this);
   controls.Bandpass =
       NewRadioGroup(names.Bandpass, QStringLiteral("Bandpass (nm)"), BandpassItems,
                     QString::fromLatin1(names.BandpassButton), controls.BandpassButtons, this);
-  controls.FilterTitle = NewPlacedLabel(names.FilterTitle, QStringLiteral("Filter"), this);
+  controls.FilterTitle = NewLabel(names.FilterTitle, QStringLiteral("Filter"), this);
   controls.Filter = NewList(names.Filter, this);
-  controls.Shutter = NewCheck(names.Shutter, QStringLiteral("Shutter Open  "), this);
+  controls.Shutter = NewCheckBox(names.Shutter, QStringLiteral("Shutter Open  "), this);
   controls.Shutter->setLayoutDirection(Qt::RightToLeft);  // the text on the left
   // The caption's two trailing blanks already part it from the box; the toolkit's own gap on
   // top of them would push the first letter out of the 89 pixels.
@@ -135,7 +117,6 @@ void TFRMTC::CreateTimingControls() {
   RadioGroup5 = NewRadioGroup("RadioGroup5", QStringLiteral("Delay"), {"Start", "Stop"},
                               QStringLiteral("Rg5Button"), Rg5Button, this);
   CheckGroup1 = Named(new QGroupBox(QStringLiteral("Delay (ns)"), this), "CheckGroup1");
-  CheckGroup1->setGeometry(Place("CheckGroup1"));
   for (int i = 1; i <= 6; ++i) {
     CG1Box[i] = Named(new QCheckBox(BandpassItems[i - 1], CheckGroup1),
                       QStringLiteral("CG1Box") + QString::number(i));
@@ -144,65 +125,59 @@ void TFRMTC::CreateTimingControls() {
 }
 
 void TFRMTC::CreateSourceControls() {
-  Label07 = NewPlacedHeading("Label07", QStringLiteral("Detector"), this);
+  Label07 = NewHeading("Label07", QStringLiteral("Detector"), this);
   ComboBox3 = NewList("ComboBox3", this);
-  CheckBox3 = NewCheck("CheckBox3", QStringLiteral("On"), this);
-  Label08 = NewPlacedHeading("Label08", QStringLiteral("Lamp"), this);
+  CheckBox3 = NewCheckBox("CheckBox3", QStringLiteral("On"), this);
+  Label08 = NewHeading("Label08", QStringLiteral("Lamp"), this);
   ComboBox4 = NewList("ComboBox4", this);
-  CheckBox4 = NewCheck("CheckBox4", QStringLiteral("On"), this);
-  Edit3 = NewEdit("Edit3", Place("Edit3"), this);
-  Label10 = NewPlacedLabel("Label10", QStringLiteral("kHz"), this);
-  Label09 = NewPlacedLabel("Label09", QStringLiteral("Min: 1   Max: 1000"), this);
+  CheckBox4 = NewCheckBox("CheckBox4", QStringLiteral("On"), this);
+  Edit3 = NewEdit("Edit3", this);
+  Label10 = NewLabel("Label10", QStringLiteral("kHz"), this);
+  Label09 = NewLabel("Label09", QStringLiteral("Min: 1   Max: 1000"), this);
 }
 
 void TFRMTC::CreateReadouts() {
-  Label11 = NewPlacedHeading("Label11", QStringLiteral("Peak Chn/Cnt"), this);
-  Label13 = NewPlacedLabel("Label13", QStringLiteral("1 / 0"), this);
-  Label14 = NewPlacedLabel("Label14", QStringLiteral("Cursor"), this);
-  Label15 = NewPlacedLabel("Label15", QStringLiteral("Channel:"), this);
-  Label12 = NewPlacedLabel("Label12", QStringLiteral("1"), this);
-  Label16 = NewPlacedLabel("Label16", QStringLiteral("Counts:"), this);
-  Label17 = NewPlacedLabel("Label17", QStringLiteral("0"), this);
+  Label11 = NewHeading("Label11", QStringLiteral("Peak Chn/Cnt"), this);
+  Label13 = NewLabel("Label13", QStringLiteral("1 / 0"), this);
+  Label14 = NewLabel("Label14", QStringLiteral("Cursor"), this);
+  Label15 = NewLabel("Label15", QStringLiteral("Channel:"), this);
+  Label12 = NewLabel("Label12", QStringLiteral("1"), this);
+  Label16 = NewLabel("Label16", QStringLiteral("Counts:"), this);
+  Label17 = NewLabel("Label17", QStringLiteral("0"), this);
   UpDown1 = Named(new HorizontalUpDown(1, ChannelCount, this), QStringLiteral("UpDown1"));
-  UpDown1->setGeometry(Place("UpDown1"));
 
-  Label18 = NewPlacedHeading("Label18", QStringLiteral("Rate Meter (Hz)"), this);
+  Label18 = NewHeading("Label18", QStringLiteral("Rate Meter (Hz)"), this);
   ComboBox5 = NewList("ComboBox5", this);
-  Label19 = NewPlacedLabel("Label19", QStringLiteral("Rate: 0"), this);
+  Label19 = NewLabel("Label19", QStringLiteral("Rate: 0"), this);
 
-  Label20 = NewPlacedHeading("Label20", QStringLiteral("Temperature Control"), this);
-  Label21 = NewPlacedLabel("Label21", QStringLiteral("DegC: 20"), this);
-  Edit5 = NewEdit("Edit5", Place("Edit5"), this);
+  Label20 = NewHeading("Label20", QStringLiteral("Temperature Control"), this);
+  Label21 = NewLabel("Label21", QStringLiteral("DegC: 20"), this);
+  Edit5 = NewEdit("Edit5", this);
   Shape3 = NewLamp("Shape3", this);
-  Label22 = NewPlacedLabel("Label22", QStringLiteral("Min: 20   Max: 20"), this);
+  Label22 = NewLabel("Label22", QStringLiteral("Min: 20   Max: 20"), this);
 }
 
 void TFRMTC::ConnectHandlers() {
-  const std::initializer_list<std::pair<QPushButton*, void (TFRMTC::*)()>> clicks{
-      {Button1, &TFRMTC::Button1Click},
-      {Button2, &TFRMTC::Button2Click},
-      {Button3, &TFRMTC::Button3Click},
-      {Button4, &TFRMTC::Button4Click},
-      {Button5, &TFRMTC::Button5Click}};
-  for (const auto& [button, handler] : clicks)
-    connect(button, &QPushButton::clicked, this, handler);
+  ConnectEach(this, &QPushButton::clicked,
+              {{Button1, &TFRMTC::Button1Click},
+               {Button2, &TFRMTC::Button2Click},
+               {Button3, &TFRMTC::Button3Click},
+               {Button4, &TFRMTC::Button4Click},
+               {Button5, &TFRMTC::Button5Click}});
 
   // Enter and leaving the edit both take the typed value.
-  const std::initializer_list<std::pair<QLineEdit*, void (TFRMTC::*)()>> edits{
-      {Edit1, &TFRMTC::Edit1Exit},
-      {Edit2, &TFRMTC::Edit2Exit},
-      {Edit3, &TFRMTC::Edit3Exit},
-      {Edit5, &TFRMTC::Edit5Exit}};
-  for (const auto& [edit, handler] : edits)
-    OnCommit(edit, TCommitOn::EnterOrLeaving, [this, exit = handler] { (this->*exit)(); });
+  OnCommitEach(this, TCommitOn::EnterOrLeaving,
+               {{Edit1, &TFRMTC::Edit1Exit},
+                {Edit2, &TFRMTC::Edit2Exit},
+                {Edit3, &TFRMTC::Edit3Exit},
+                {Edit5, &TFRMTC::Edit5Exit}});
 
-  const std::initializer_list<std::pair<QComboBox*, void (TFRMTC::*)()>> lists{
-      {ComboBox1, &TFRMTC::ComboBox1Change},
-      {ComboBox2, &TFRMTC::ComboBox2Change},
-      {ComboBox3, &TFRMTC::ComboBox3Change},
-      {ComboBox4, &TFRMTC::ComboBox4Change},
-      {ComboBox5, &TFRMTC::ComboBox5Change}};
-  for (const auto& [list, handler] : lists) connect(list, &QComboBox::activated, this, handler);
+  ConnectEach(this, &QComboBox::activated,
+              {{ComboBox1, &TFRMTC::ComboBox1Change},
+               {ComboBox2, &TFRMTC::ComboBox2Change},
+               {ComboBox3, &TFRMTC::ComboBox3Change},
+               {ComboBox4, &TFRMTC::ComboBox4Change},
+               {ComboBox5, &TFRMTC::ComboBox5Change}});
 
   for (QCheckBox* box : CG1Box) connect(box, &QCheckBox::toggled, this, &TFRMTC::CGBoxChange);
   for (QRadioButton* button : Rg6Button)

@@ -1,17 +1,35 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
-#include <initializer_list>
+#include <array>
+#include <tuple>
 #include <utility>
 
 #include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/form_wiring.h"
 #include "session/session_record.h"
 
 namespace {
 
 VerticalUpDown* NewSpinner(const char* name, QWidget* parent) {
   return Named(new VerticalUpDown(1, ChannelCount, parent), QString::fromLatin1(name));
+}
+
+// A range box: its title, "Low" and "High" over their edits and spinners, and the prompt's and
+// the decay's counts inside the range; the names in that order.
+std::tuple<QLabel*, QLabel*, QLabel*, QLineEdit*, QLineEdit*, VerticalUpDown*, VerticalUpDown*,
+           QLabel*, QLabel*>
+NewRangeBox(const QString& title, const std::array<const char*, 9>& names, QWidget* form) {
+  return {NewLabel(names[0], title, form),
+          NewLabel(names[1], QStringLiteral("Low"), form),
+          NewLabel(names[2], QStringLiteral("High"), form),
+          NewEdit(names[3], form),
+          NewEdit(names[4], form),
+          NewSpinner(names[5], form),
+          NewSpinner(names[6], form),
+          NewLabel(names[7], QStringLiteral("Prompt counts = 0"), form),
+          NewLabel(names[8], QStringLiteral("Decay counts = 0"), form)};
 }
 
 }  // namespace
@@ -43,25 +61,14 @@ TFRMDA::TFRMDA()
 TFRMDA::~TFRMDA() = default;
 
 void TFRMDA::CreateRangeBoxes() {
-  Label1 = NewLabel("Label1", QStringLiteral("Background range"), this);
-  Label2 = NewLabel("Label2", QStringLiteral("Low"), this);
-  Label3 = NewLabel("Label3", QStringLiteral("High"), this);
-  Edit1 = NewEdit("Edit1", this);
-  Edit2 = NewEdit("Edit2", this);
-  UpDown1 = NewSpinner("UpDown1", this);
-  UpDown2 = NewSpinner("UpDown2", this);
-  LabelA = NewLabel("LabelA", QStringLiteral("Prompt counts = 0"), this);
-  LabelB = NewLabel("LabelB", QStringLiteral("Decay counts = 0"), this);
-
-  Label4 = NewLabel("Label4", QStringLiteral("Decay range"), this);
-  Label5 = NewLabel("Label5", QStringLiteral("Low"), this);
-  Label6 = NewLabel("Label6", QStringLiteral("High"), this);
-  Edit4 = NewEdit("Edit4", this);
-  Edit5 = NewEdit("Edit5", this);
-  UpDown3 = NewSpinner("UpDown3", this);
-  UpDown4 = NewSpinner("UpDown4", this);
-  LabelC = NewLabel("LabelC", QStringLiteral("Prompt counts = 0"), this);
-  LabelD = NewLabel("LabelD", QStringLiteral("Decay counts = 0"), this);
+  std::tie(Label1, Label2, Label3, Edit1, Edit2, UpDown1, UpDown2, LabelA, LabelB) = NewRangeBox(
+      QStringLiteral("Background range"),
+      {"Label1", "Label2", "Label3", "Edit1", "Edit2", "UpDown1", "UpDown2", "LabelA", "LabelB"},
+      this);
+  std::tie(Label4, Label5, Label6, Edit4, Edit5, UpDown3, UpDown4, LabelC, LabelD) = NewRangeBox(
+      QStringLiteral("Decay range"),
+      {"Label4", "Label5", "Label6", "Edit4", "Edit5", "UpDown3", "UpDown4", "LabelC", "LabelD"},
+      this);
 }
 
 void TFRMDA::CreateValueBoxes() {
@@ -100,21 +107,17 @@ QList<QWidget*> TFRMDA::GroupControls() const {
 }
 
 void TFRMDA::ConnectHandlers() {
-  const std::initializer_list<std::pair<QPushButton*, void (TFRMDA::*)()>> clicks{
-      {Button1, &TFRMDA::Button1Click},
-      {Button2, &TFRMDA::Button2Click},
-      {Button3, &TFRMDA::Button3Click},
-      {Button4, &TFRMDA::Button4Click}};
-  for (const auto& [button, handler] : clicks)
-    connect(button, &QPushButton::clicked, this, handler);
+  ConnectEach(this, &QPushButton::clicked,
+              {{Button1, &TFRMDA::Button1Click},
+               {Button2, &TFRMDA::Button2Click},
+               {Button3, &TFRMDA::Button3Click},
+               {Button4, &TFRMDA::Button4Click}});
 
-  const std::initializer_list<std::pair<VerticalUpDown*, void (TFRMDA::*)()>> spinners{
-      {UpDown1, &TFRMDA::UpDown1Click},
-      {UpDown2, &TFRMDA::UpDown2Click},
-      {UpDown3, &TFRMDA::UpDown3Click},
-      {UpDown4, &TFRMDA::UpDown4Click}};
-  for (const auto& [spinner, handler] : spinners)
-    connect(spinner, &VerticalUpDown::Clicked, this, handler);
+  ConnectEach(this, &VerticalUpDown::Clicked,
+              {{UpDown1, &TFRMDA::UpDown1Click},
+               {UpDown2, &TFRMDA::UpDown2Click},
+               {UpDown3, &TFRMDA::UpDown3Click},
+               {UpDown4, &TFRMDA::UpDown4Click}});
 
   // Enter, or leaving the edit for another control, runs its exit handler.
   for (const EditHandlers& handlers : Edits())

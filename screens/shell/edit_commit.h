@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // When a typed value is taken: the one way every edit of the program commits what was typed.
 enum class TCommitOn {
@@ -17,3 +19,11 @@ void OnCommit(QLineEdit* edit, TCommitOn when, std::function<void()> commit);
 // Ends the commits of every edit of the form: a form runs it as it goes, before its edits go, so
 // that the focus leaving them then runs nothing of a form half destroyed.
 void StopCommits(QWidget* form);
+
+// OnCommit for several edits of a form, each committed by its own handler.
+template <typename Form>
+void OnCommitEach(Form* form, TCommitOn when,
+                  std::initializer_list<std::pair<QLineEdit*, void (Form::*)()>> wiring) {
+  for (const auto& [edit, handler] : wiring)
+    OnCommit(edit, when, [form, commit = handler] { (form->*commit)(); });
+}

@@ -10,7 +10,9 @@ class ScreenForm : public QWidget {
   Q_OBJECT
 
  public:
-  ScreenForm(const QString& caption, QSize clientSize, QColor colour);
+  // Most screens share the 620 x 600 client area and the aqua colour.
+  explicit ScreenForm(const QString& caption, QSize clientSize = QSize(620, 600),
+                      QColor colour = Qt::cyan);
   ~ScreenForm() override;
 
   // Rebuilds the screen's controls from the session record; run each time it is shown.

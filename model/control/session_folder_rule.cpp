@@ -14,12 +14,12 @@ namespace {
 constexpr const char* WorkingSessionsFolder = "Sessions";
 
 std::string EnvironmentText(const char* name) {
-  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read once at start
+  const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
 // Creates and removes a probe file: the only sure test that sessions can be saved there
-// (permissions, read-only mounts, quotas of a shared folder).
+// (permissions, read-only mounts, a shared folder of another user).
 bool CanCreateFileIn(const fs::path& folder) {
   const fs::path probe = folder / ".vostrelin-write-check";
   const bool created = std::ofstream(probe).is_open();

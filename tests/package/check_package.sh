@@ -31,7 +31,7 @@ contents)
     usr/share/icons/hicolor/48x48/apps/vostrelin.png \
     usr/share/icons/hicolor/256x256/apps/vostrelin.png \
     "$metainfo" usr/share/man/man1/vostrelin.1.gz usr/share/man/man1/vostrelin-class.1.gz \
-    usr/share/doc/vostrelin/copyright; do
+    usr/share/doc/vostrelin/copyright usr/share/doc/vostrelin/changelog.gz; do
     grep -q " \./$path\$" <<<"$listing" || { echo "not in the package: /$path" >&2; missing=1; }
   done
   # The programs need the forms' font and the libraries they link.

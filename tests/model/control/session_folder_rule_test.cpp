@@ -1,8 +1,8 @@
 #include "model/control/session_folder_rule.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>  // setenv, unsetenv
 
+#include <cstdlib>  // setenv, unsetenv (POSIX)
 #include <filesystem>
 #include <fstream>
 #include <optional>

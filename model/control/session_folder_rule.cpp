@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* WorkingSessionsFolder = "Sessions";
-
 std::string EnvironmentText(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -33,9 +31,8 @@ bool CanCreateFileIn(const fs::path& folder) {
 SessionFolderChoice ChooseSessionFolder(const SessionFolderSources& sources) {
   if (!sources.Option.empty()) return {sources.Option, false};
   if (!sources.Environment.empty()) return {sources.Environment, false};
-  if (sources.WorkingFolderHasSessions && !sources.PreferHome)
-    return {WorkingSessionsFolder, false};
-  if (sources.Home.empty()) return {WorkingSessionsFolder, false};
+  if (sources.WorkingFolderHasSessions && !sources.PreferHome) return {WorkingSessionFolder, false};
+  if (sources.Home.empty()) return {WorkingSessionFolder, false};
   return {(fs::path(sources.Home) / "Vostrelin" / "Sessions").string(), true};
 }
 
@@ -57,7 +54,7 @@ std::string PrepareSessionFolder(const SessionFolderChoice& choice) {
 std::string SettleSessionFolder(const std::string& option, bool preferHome) {
   std::error_code error;
   const SessionFolderSources sources{option, EnvironmentText(SessionFolderVariable), preferHome,
-                                     fs::is_directory(WorkingSessionsFolder, error),
+                                     fs::is_directory(WorkingSessionFolder, error),
                                      EnvironmentText("HOME")};
   const SessionFolderChoice choice = ChooseSessionFolder(sources);
   std::string problem = PrepareSessionFolder(choice);

@@ -200,7 +200,6 @@ TEST(NotebookFile, EveryEventIsOneLineOfJsonWithItsNamedFieldsAndNothingElse) {
 
 TEST(NotebookFile, ValuesNotMeasuredAreNull) {
   // Saved without a counted tick, and with selections a damaged record holds out of range.
-  const ScratchFolder folder;
   auto record = WorkedRecord();
   record->LampIndex = 0;
   record->TacRange = 9;

@@ -48,8 +48,13 @@ std::uint32_t RealMillisecondTicks() {
       std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
+std::chrono::system_clock::time_point RealNow() {
+  return std::chrono::system_clock::now();
+}
+
 ShellSeams RealSeams() {
-  return {RealInfo, RealConfirm, RealSaveFileName, RealEndProcess, RealNote, RealMillisecondTicks};
+  return {RealInfo, RealConfirm,          RealSaveFileName, RealEndProcess,
+          RealNote, RealMillisecondTicks, RealNow};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,7 @@ struct ShellSeams {
   std::function<void(int exitCode)> EndProcess;
   std::function<void(const QString& text)> Note;
   std::function<std::uint32_t()> MillisecondTicks;
+  std::function<std::chrono::system_clock::time_point()> Now;  // the wall clock
 };
 
 // The seams in use; assign a member to replace it, RestoreRealSeams() to go back.

@@ -22,6 +22,7 @@
 #include "support/created_session.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
+#include "support/notebook_lines.h"
 #include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
@@ -546,6 +547,9 @@ class SessionControlTest : public QObject {
     QCOMPARE(onDisk->DecayCounts[4][100], 0);
     QCOMPARE(onDisk->SampleConcentration, 0.0f);
     QVERIFY(!onDisk->LampOn);
+    const auto lines = NotebookLines("ABC");
+    QCOMPARE(lines.size(), std::size_t{1});
+    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("session_reset"));
 
     QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{sc});
     QCOMPARE(EnabledControls(*sc), StateB);
@@ -581,6 +585,7 @@ class SessionControlTest : public QObject {
     QTest::mouseClick(sc->Button10, Qt::LeftButton);
 
     QCOMPARE(bench_->recorder.infos, QStringList{"File creation failed."});
+    QVERIFY(NotebookLines("ABC").empty());  // the notebook never claims what the file lacks
     QVERIFY(FileBytes(SessionPath) == file);
     QVERIFY(!Session.SamplePrepared);
     QCOMPARE(EnabledControls(*sc), StateB);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/instrument_catalogue.h"
+#include "model/instrument/instrument_scales.h"
 #include "model/instrument/settings_record.h"
 #include "session/record_units.h"
 
@@ -23,11 +24,6 @@ NotebookEntry NameOf(std::string (*name)(int), int count, std::int32_t entry) {
   return name(entry);
 }
 
-constexpr std::array<int, 6> BandpassNm{1, 2, 4, 8, 16, 32};
-constexpr std::array<int, 3> TacRangeNs{50, 100, 200};
-constexpr std::array<int, 3> Multipliers{1, 10, 100};
-constexpr std::array<int, 6> DelayLineNs{1, 2, 4, 8, 16, 32};
-
 void AddSettings(const TSessionRecord& r, NotebookEntry& entry) {
   entry["excitation_nm"] = NanometresFromTenths(r.ExcitationWavelength);
   entry["emission_nm"] = NanometresFromTenths(r.EmissionWavelength);
@@ -39,7 +35,7 @@ void AddSettings(const TSessionRecord& r, NotebookEntry& entry) {
   entry["lamp_frequency_khz"] = r.LampFrequency;
   entry["detector"] = NameOf(DetectorName, DetectorCount(), r.DetectorIndex);
   entry["tac_range_ns"] = Selected(TacRangeNs, r.TacRange);
-  entry["multiplier"] = Selected(Multipliers, r.RangeMultiplier);
+  entry["multiplier"] = Selected(RangeMultipliers, r.RangeMultiplier);
   entry["delay_side"] = DelaySideFromCode(r.DelaySide) == TDelaySide::Stop ? "stop" : "start";
   int delay = 0;
   for (int line = 1; line <= 6; ++line)

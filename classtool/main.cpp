@@ -1,6 +1,36 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
 
+#include "model/classwork/class_creation.h"
 #include "model/common/program_version.h"
+#include "session/session_folder.h"
+
+namespace {
+
+// The progress line on standard error, rewritten in place.
+void ShowProgress(int created, int students) {
+  std::fprintf(stderr, "\rcreated %d of %d", created, students);
+  if (created == students) std::fprintf(stderr, "\n");
+}
+
+int RunCreate(const ClassRequest& request, const std::string& sessionFolder) {
+  UseSessionFolder(sessionFolder);
+  const ClassOutcome outcome = CreateClass(request, ShowProgress);
+  for (const std::string& problem : outcome.Problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  if (outcome.Created == 0) {
+    std::fprintf(stderr, "no session file written\n");
+    return 1;
+  }
+  std::printf("created %d of %d session files in %s; key in %s\n", outcome.Created,
+              outcome.Students, sessionFolder.c_str(), outcome.KeyPath.c_str());
+  if (request.Vary)
+    std::printf("parameters drawn with --seed %llu\n",
+                static_cast<unsigned long long>(outcome.Seed));
+  return outcome.Complete() ? 0 : 1;
+}
+
+}  // namespace
 
 // vostrelin-class create ROSTER.csv [options] | vostrelin-class mark [options]
 int main(int argc, char* argv[]) {
@@ -10,13 +40,25 @@ int main(int argc, char* argv[]) {
 
   std::string sessionFolder = "Sessions";
   CLI::App* create = app.add_subcommand("create", "Create one session file per roster row.");
-  std::string roster;
-  create->add_option("ROSTER", roster, "The roster, CSV with a header row")->required();
+  ClassRequest request;
+  std::uint64_t seed = 0;
+  create->add_option("ROSTER", request.RosterPath, "The roster, CSV with a header row")->required();
   create->add_option("--sessions", sessionFolder, "The session folder (default: Sessions)");
+  CLI::Option* vary = create->add_flag("--vary", request.Vary,
+                                       "Draw each student's own lifetime and activation energy");
+  CLI::Option* seedOption =
+      create->add_option("--seed", seed, "Seed of the draws, for a reproducible class")
+          ->needs(vary);
+  create->add_flag("--replace", request.Replace, "Replace existing session files");
+  create->add_flag("--text-records", request.TextRecords, "Write each session's text record");
+  create->add_option("--key", request.KeyPath,
+                     "The key file (default: class-key.csv in the session folder)");
 
   CLI::App* mark = app.add_subcommand("mark", "Mark every session file in a folder.");
   mark->add_option("--sessions", sessionFolder, "The session folder (default: Sessions)");
 
   CLI11_PARSE(app, argc, argv);
-  return 1;  // neither job is built yet
+  if (*seedOption) request.Seed = seed;
+  if (*create) return RunCreate(request, sessionFolder);
+  return 1;  // marking is not built yet
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "model/creation/session_creation.h"
 #include "model/creation/session_parameters.h"
 #include "screens/shell/screen_form.h"
 #include "session/indexed_array.h"
@@ -77,9 +78,9 @@ class TFRMSU : public ScreenForm {
   void ConnectHandlers();
   void FormCreate();
   void ShowSystemDefaults(int system);
-  // Stores and re-shows the eight parameters in order; false at the first one refused.
-  bool AcceptParameters();
-  void SaveTextRecord();
+  SessionEntries TypedEntries() const;
+  // Shows the first count parameters as stored, in the number format ("5" becomes "  5.00").
+  void ReshowAcceptedParameters(int count);
 
   OneBased<QLineEdit*, ParameterCount> parameterFields_;
 };

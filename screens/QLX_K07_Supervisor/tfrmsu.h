@@ -13,7 +13,8 @@
 
 // The supervisor's session file creation screen. The supervisor types a reference, a password
 // and the student's name, picks a fluorophore system, adjusts the eight parameters it proposes
-// and generates the session file (and, when asked, a text record of the entries beside it).
+// and generates the session file (and, when asked, a text record of the entries beside it); or
+// creates a whole class from a roster.
 class TFRMSU : public ScreenForm {
   Q_OBJECT
 
@@ -56,6 +57,7 @@ class TFRMSU : public ScreenForm {
   QPushButton* Button1;
   QCheckBox* CheckBox1;
   QPushButton* Button2;
+  QPushButton* Button3;
 
  public slots:
   // The supervisor picked a system: its defaults replace the eight parameters.
@@ -68,6 +70,10 @@ class TFRMSU : public ScreenForm {
   void Button1Click();
   // "Exit": ends the program.
   void Button2Click();
+  // "Create class...": one session file per row of a roster the supervisor chooses, checked
+  // as "Generate session file" checks its fields; text records when "Save Text Record" is
+  // ticked. All problems, or how many sessions were made, in one message.
+  void Button3Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

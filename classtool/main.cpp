@@ -33,7 +33,7 @@ int RunCreate(const ClassRequest& request, const std::string& sessionFolder) {
 }  // namespace
 
 // vostrelin-class create ROSTER.csv [options] | vostrelin-class mark [options]
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) try {
   CLI::App app{"Vostrelin class tools: create a class of sessions from a roster, mark a class."};
   app.set_version_flag("--version", std::string("vostrelin-class ") + ProgramVersion);
   app.require_subcommand(1);
@@ -61,4 +61,7 @@ int main(int argc, char* argv[]) {
   if (*seedOption) request.Seed = seed;
   if (*create) return RunCreate(request, sessionFolder);
   return 1;  // marking is not built yet
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
+  return 1;
 }

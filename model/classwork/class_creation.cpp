@@ -14,6 +14,7 @@ namespace {
 
 std::vector<std::string> ProblemTexts(const std::vector<RosterProblem>& problems) {
   std::vector<std::string> texts;
+  texts.reserve(problems.size());
   for (const RosterProblem& problem : problems) texts.push_back(ProblemText(problem));
   return texts;
 }

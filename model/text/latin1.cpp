@@ -19,16 +19,14 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
     std::size_t count = 0;
     char32_t point = lead;
     char32_t least = 0;
-    if (lead >= 0xF8) {
-      return std::nullopt;  // no lead byte of UTF-8
-    } else if (lead >= 0xF0) {
+    if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0))
+      return std::nullopt;  // no lead byte: beyond UTF-8, or a continuation without its lead
+    if (lead >= 0xF0) {
       count = 3, point = lead & 0x07, least = 0x10000;
     } else if (lead >= 0xE0) {
       count = 2, point = lead & 0x0F, least = 0x800;
     } else if (lead >= 0xC0) {
       count = 1, point = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0x80) {
-      return std::nullopt;  // a continuation byte without its lead
     }
     if (utf8.size() - i <= count) return std::nullopt;  // cut short by the end
     for (std::size_t k = 1; k <= count; ++k) {

@@ -32,6 +32,10 @@ QString RealSaveFileName(const SaveFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
+QString RealOpenFileName(const OpenFileRequest& request) {
+  return QFileDialog::getOpenFileName(nullptr, request.Caption, QString(), request.Filter);
+}
+
 void RealEndProcess(int exitCode) {
   std::fflush(nullptr);
   std::_Exit(exitCode);  // at once: no event loop, no destructors, nothing saved
@@ -53,8 +57,8 @@ std::chrono::system_clock::time_point RealNow() {
 }
 
 ShellSeams RealSeams() {
-  return {RealInfo, RealConfirm,          RealSaveFileName, RealEndProcess,
-          RealNote, RealMillisecondTicks, RealNow};
+  return {RealInfo,       RealConfirm, RealSaveFileName,     RealOpenFileName,
+          RealEndProcess, RealNote,    RealMillisecondTicks, RealNow};
 }
 
 }  // namespace
@@ -78,6 +82,10 @@ bool ConfirmDialog(const QString& text) {
 
 QString SaveFileDialog(const SaveFileRequest& request) {
   return Seams().SaveFileName(request);
+}
+
+QString OpenFileDialog(const OpenFileRequest& request) {
+  return Seams().OpenFileName(request);
 }
 
 void LogNote(const QString& text) {

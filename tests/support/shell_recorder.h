@@ -26,6 +26,10 @@ class ShellRecorder {
       saveRequests.push_back(request);
       return saveFileAnswer;
     };
+    Seams().OpenFileName = [this](const OpenFileRequest& request) {
+      openRequests.push_back(request);
+      return openFileAnswer;
+    };
     Seams().EndProcess = [this](int code) { exitCode = code; };
     Seams().Note = [this](const QString& text) { notes << text; };
     Seams().MillisecondTicks = [] { return 12345u; };
@@ -39,7 +43,9 @@ class ShellRecorder {
   QStringList questions;
   QStringList notes;
   QList<SaveFileRequest> saveRequests;
+  QList<OpenFileRequest> openRequests;
   std::optional<int> exitCode;
   bool confirmAnswer = false;
   QString saveFileAnswer;
+  QString openFileAnswer;
 };

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "model/common/physical_constants.h"
+
 // The temperature law of the lifetime: the decay rate k = 1/τ follows Arrhenius,
 // ln k = ln A − Ea / (R T), so ln(1/τ) against 1000/T is a straight line whose slope gives the
 // activation energy.
 
-// Molar gas constant, kJ/(mol K).
-constexpr double GasConstant = 0.008314472;
-// Kelvin at 0 degrees Celsius.
+// Kelvin at 0 degrees Celsius: the exact offset, as a student's own analysis takes it (the
+// simulation's temperature law rounds it to 273, which moves Ea by about 0.1 %).
 constexpr double ZeroCelsius = 273.15;
 // Apart by less than this (degrees Celsius), the temperatures cannot fix a slope.
 constexpr double LeastTemperatureSpread = 5.0;

@@ -55,6 +55,7 @@ class TFRMSC : public ScreenForm {
   QPushButton* Button09;
   QPushButton* Button10;
   QPushButton* Button11;
+  QPushButton* Button12;
 
  public slots:
   // Enter in the reference field: login step 1.
@@ -75,6 +76,7 @@ class TFRMSC : public ScreenForm {
   void Button09Click();
   void Button10Click();
   void Button11Click();
+  void Button12Click();  // Results
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

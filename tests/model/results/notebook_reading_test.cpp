@@ -2,46 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "support/notebook_lines.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
-// Notebook lines as the program appends them, written out in full.
-std::string Counted(const char* event, int m, double temperatureC, const char* reference = "ABC") {
-  const std::string t = std::to_string(temperatureC);
-  return std::string(R"({"event":")") + event + R"(","time":"2026-12-12T20:51:03Z","reference":")" +
-         reference + R"(","program":"1.1.0","measurement":)" + std::to_string(m) +
-         R"(,"excitation_nm":340.0,"emission_nm":420.0,"excitation_bandpass_nm":8,)"
-         R"("emission_bandpass_nm":8,"excitation_filter":"none","emission_filter":"none",)"
-         R"("lamp":"LED 340","lamp_frequency_khz":1000,"detector":"PMT","tac_range_ns":50,)"
-         R"("multiplier":1,"delay_side":"start","delay_ns":8,"counting_s":30.2,)"
-         R"("total_counts":120000,"peak_channel":812,"peak_counts":4000,)"
-         R"("conversions_per_pulse":0.012,"temperature_set_c":)" +
-         t + R"(,"temperature_start_c":)" + t + R"(,"temperature_end_c":)" + t +
-         R"(,"temperature_min_c":)" + t + R"(,"temperature_max_c":)" + t + "}\n";
+std::string Decay(int m, double temperatureC, const char* reference = "ABC") {
+  CountedLine line;
+  line.Reference = reference;
+  line.Measurement = m;
+  line.TemperatureMinC = line.TemperatureMaxC = temperatureC;
+  return NotebookLine(line);
 }
 
-std::string Decay(int m, double temperatureC, const char* reference = "ABC") {
-  return Counted("decay_saved", m, temperatureC, reference);
+std::string Prompt(int m, double temperatureC) {
+  CountedLine line;
+  line.Event = "prompt_saved";
+  line.Measurement = m;
+  line.TemperatureMinC = line.TemperatureMaxC = temperatureC;
+  return NotebookLine(line);
 }
 
 std::string Analysis(int m) {
-  return R"({"event":"analysis_saved","time":"2026-12-12T21:02:44Z","reference":"ABC",)"
-         R"("program":"1.1.0","measurement":)" +
-         std::to_string(m) +
-         R"(,"background_channels":[1,700],"decay_channels":[790,3500],)"
-         R"("time_calibration_ns":0.0122,"lifetime_ns":4.81,"chi_squared":1.07,)"
-         R"("decay_counts":98000,"lifetime_sigma_ns":0.016})"
-         "\n";
+  return NotebookLine(AnalysisLine{m});
 }
 
 std::string Reset(const char* reference = "ABC") {
-  return std::string(R"({"event":"session_reset","time":"2026-12-12T22:00:00Z","reference":")") +
-         reference + R"(","program":"1.1.0"})" + "\n";
+  return ResetLine(reference);
 }
 
 // What the notebook holds, one word per event kept: P3 (prompt 3), D3@25 (decay 3 counted at
@@ -69,10 +59,6 @@ std::string WithCarriageReturns(const std::string& lines) {
   return text.substr(0, text.size() - 2);
 }
 
-void WriteNotebook(const std::string& text) {
-  std::ofstream("Sessions/ABC.notebook", std::ios::binary) << text;
-}
-
 }  // namespace
 
 TEST(ReadNotebook, DamagedNotebooksKeepWhatIsWhole) {
@@ -82,7 +68,7 @@ TEST(ReadNotebook, DamagedNotebooksKeepWhatIsWhole) {
     std::optional<std::string> text;  // none: no file
     const char* kept;
   } cases[] = {
-      {"whole", Counted("prompt_saved", 1, 20) + Decay(1, 20) + Analysis(1), "P1 D1@20 A1"},
+      {"whole", Prompt(1, 20) + Decay(1, 20) + Analysis(1), "P1 D1@20 A1"},
       {"missing file", std::nullopt, ""},
       {"empty file", "", ""},
       {"torn last line", Decay(3, 25) + torn.substr(0, torn.size() / 2), "D3@25"},
@@ -117,14 +103,13 @@ TEST(ReadNotebook, DamagedNotebooksKeepWhatIsWhole) {
   };
   for (const auto& c : cases) {
     const ScratchFolder folder;
-    if (c.text) WriteNotebook(*c.text);
+    if (c.text) WriteNotebookOfABC(*c.text);
     EXPECT_EQ(Summary(ReadNotebook("ABC")), c.kept) << c.name;
   }
 }
 
 TEST(ReadNotebook, KeepsTheValuesOfEachEventInTheirUnits) {
-  const Notebook notebook =
-      ParseNotebook(Counted("prompt_saved", 2, 20) + Decay(2, 37.5) + Analysis(2), "ABC");
+  const Notebook notebook = ParseNotebook(Prompt(2, 20) + Decay(2, 37.5) + Analysis(2), "ABC");
   const NotebookMeasurement& m = notebook.Measurements[2];
   ASSERT_TRUE(m.Prompt && m.Decay && m.Analysis);
   EXPECT_EQ(m.Decay->ExcitationNm, 340.0);

@@ -56,7 +56,7 @@ void ApplyLine(std::string_view text, std::string_view reference, Notebook& note
   const std::optional<std::string> event = Text(line, "event");
   if (!event) return;
   if (*event == "session_reset") {
-    notebook = Notebook{};
+    for (NotebookMeasurement& measurement : notebook.Measurements) measurement = {};
     return;
   }
   const std::optional<int> m = MeasurementOf(line);

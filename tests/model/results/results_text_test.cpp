@@ -30,11 +30,12 @@ TEST(ResultCells, OneTextPerColumn) {
   EXPECT_EQ(ResultColumnTitles(),
             (std::vector<std::string>{"No.", "T / °C", "Exc. / nm", "Em. / nm", "Counts",
                                       "Lifetime / ns", "Chi²", "Notes"}));
+  const std::string notes =
+      "The temperature moved while counting: wait for it to settle. Pile-up in the decay: keep "
+      "TAC-out below 5 % of the lamp rate.";
   EXPECT_EQ(ResultCells(Row3()),
-            (std::vector<std::string>{
-                "3", "25.05 (24.90 to 25.20)", "340.0", "420.5", "98000", "4.813 ± 0.016", "1.073",
-                "The temperature moved while counting: wait for it to settle. Pile-up in the "
-                "decay: keep TAC-out below 5 % of the lamp rate."}));
+            (std::vector<std::string>{"3", "25.05 (24.90 to 25.20)", "340.0", "420.5", "98000",
+                                      "4.813 ± 0.016", "1.073", notes}));
   ResultRow bare;  // a prompt alone, nothing recorded about it
   bare.Measurement = 10;
   EXPECT_EQ(ResultCells(bare), (std::vector<std::string>{"10", "", "", "", "", "", "", ""}));

@@ -126,15 +126,19 @@ class ResultsTest : public QObject {
         Counted("prompt_saved", 5, 45.0, 45.0) + Counted("decay_saved", 5, 45.0, 45.0) +
         Counted("prompt_saved", 7, 25.0, 25.0, 0.3));
     Open();
+    const QString timing = QStringLiteral(
+        "Prompt and decay recorded with different TAC range, multiplier or delays: the fit has "
+        "no meaning and is left out of the plot.");
+    const QString noNotebook = QStringLiteral(
+        "Prompt settings not recorded (no notebook). Decay temperature and settings not "
+        "recorded (no notebook). Lifetime uncertainty not recorded (no notebook).");
     const QString notes[] = {
         "The temperature moved while counting: wait for it to settle.",
         "Pile-up in the decay: keep TAC-out below 5 % of the lamp rate.",
-        "Prompt and decay recorded with different TAC range, multiplier or delays: the fit has "
-        "no meaning and is left out of the plot.",
+        timing,
         "Chi-squared far from 1 (outside 0.5 to 2): check the ranges and analyse again.",
         "Decay not analysed yet.",
-        "Prompt settings not recorded (no notebook). Decay temperature and settings not "
-        "recorded (no notebook). Lifetime uncertainty not recorded (no notebook).",
+        noNotebook,
         "Pile-up in the prompt: keep TAC-out below 5 % of the lamp rate.",
     };
     QCOMPARE(rs->TableWidget1->rowCount(), 7);

@@ -58,6 +58,7 @@ void TFRMSC::ShowOffers(const SessionOffers& offers) {
   Button09->setEnabled(offers.ExportAndReset);
   Button10->setEnabled(offers.ExportAndReset);
   Button11->setEnabled(true);  // "Exit" is always offered
+  Button12->setEnabled(offers.Results);
 }
 
 QWidget* TFRMSC::ControlFor(FirstControl control) const {
@@ -153,4 +154,8 @@ void TFRMSC::Button10Click() {
 
 void TFRMSC::Button11Click() {
   TerminateProgram();
+}
+
+void TFRMSC::Button12Click() {
+  ShowScreen(TScreen::Results);
 }

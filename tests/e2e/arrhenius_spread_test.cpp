@@ -37,7 +37,7 @@ class ArrheniusSpreadTest : public QObject {
       sigmas.push_back(fit.ActivationEnergySigma);
     }
 
-    const double n = double(energies.size());
+    const auto n = static_cast<double>(energies.size());
     const double mean = std::accumulate(energies.begin(), energies.end(), 0.0) / n;
     double squares = 0;
     for (const double e : energies) squares += (e - mean) * (e - mean);

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "mark_command.h"
 #include "model/common/program_version.h"
 
 // vostrelin-class create ROSTER.csv [options] | vostrelin-class mark [options]
@@ -16,7 +17,10 @@ int main(int argc, char* argv[]) {
 
   CLI::App* mark = app.add_subcommand("mark", "Mark every session file in a folder.");
   mark->add_option("--sessions", sessionFolder, "The session folder (default: Sessions)");
+  std::string markFolder;
+  mark->add_option("--out", markFolder, "Where marks.csv and marks.html go (default: --sessions)");
 
   CLI11_PARSE(app, argc, argv);
+  if (mark->parsed()) return MarkClassCommand(sessionFolder, markFolder);
   return 1;  // neither job is built yet
 }

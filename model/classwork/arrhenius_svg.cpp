@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double KelvinAtZeroCelsius = 273.15;
 constexpr double Width = 480;
 constexpr double Height = 320;
 constexpr double Left = 70;  // room for the y ticks and label
@@ -104,10 +103,6 @@ class Plot {
   Span y_;
 };
 
-double InverseTemperature(double celsius) {
-  return 1000.0 / (celsius + KelvinAtZeroCelsius);
-}
-
 }  // namespace
 
 std::string ArrheniusSvg(const StudentMarks& student) {
@@ -115,7 +110,7 @@ std::string ArrheniusSvg(const StudentMarks& student) {
   if (fit.Points.empty() && !student.TrueLine) return {};
 
   // x over the session's temperature range and every point; y over the points and the lines.
-  Span x{InverseTemperature(student.MaxTemperatureC), InverseTemperature(student.MinTemperatureC)};
+  Span x{ArrheniusX(student.MaxTemperatureC), ArrheniusX(student.MinTemperatureC)};
   for (const auto& [px, py] : fit.Points) x.Include(px);
   x = x.Padded();
   std::vector<double> ys;

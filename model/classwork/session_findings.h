@@ -39,7 +39,10 @@ struct SessionFindings {
 // has none).
 SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebookText);
 
+// x = 1000/T of a temperature in degrees Celsius.
+double ArrheniusX(double temperatureC);
+
 // The line through two lifetimes (ns) at two temperatures (degrees Celsius), on the axes of the
-// fit; none when the temperatures are too close to fix a slope.
+// fit; none when the temperatures lie less than 1 degree apart or a lifetime is not positive.
 std::optional<ArrheniusLine> LineThrough(double lowC, double lowLifetimeNs, double highC,
                                          double highLifetimeNs);

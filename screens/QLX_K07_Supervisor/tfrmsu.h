@@ -13,6 +13,7 @@
 // The supervisor's session file creation screen. The supervisor types a reference, a password
 // and the student's name, picks a fluorophore system, adjusts the eight parameters it proposes
 // and generates the session file (and, when asked, a text record of the entries beside it).
+// "Mark class..." marks every session of a folder and opens the report in the browser.
 class TFRMSU : public ScreenForm {
   Q_OBJECT
 
@@ -55,6 +56,7 @@ class TFRMSU : public ScreenForm {
   QPushButton* Button1;
   QCheckBox* CheckBox1;
   QPushButton* Button2;
+  QPushButton* Button4;
 
  public slots:
   // The supervisor picked a system: its defaults replace the eight parameters.
@@ -67,6 +69,9 @@ class TFRMSU : public ScreenForm {
   void Button1Click();
   // "Exit": ends the program.
   void Button2Click();
+  // "Mark class...": marks every session file of a folder the supervisor chooses, writes
+  // marks.csv and marks.html into it and opens marks.html in the desktop's browser.
+  void Button4Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

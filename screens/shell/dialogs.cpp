@@ -1,5 +1,6 @@
 #include "screens/shell/dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <chrono>
@@ -32,6 +33,14 @@ QString RealSaveFileName(const SaveFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
+QString RealFolderName(const QString& caption) {
+  return QFileDialog::getExistingDirectory(nullptr, caption);
+}
+
+bool RealOpenUrl(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
+
 void RealEndProcess(int exitCode) {
   std::fflush(nullptr);
   std::_Exit(exitCode);  // at once: no event loop, no destructors, nothing saved
@@ -49,7 +58,8 @@ std::uint32_t RealMillisecondTicks() {
 }
 
 ShellSeams RealSeams() {
-  return {RealInfo, RealConfirm, RealSaveFileName, RealEndProcess, RealNote, RealMillisecondTicks};
+  return {RealInfo,       RealConfirm, RealSaveFileName, RealEndProcess, RealNote,
+          RealMillisecondTicks, RealFolderName, RealOpenUrl};
 }
 
 }  // namespace
@@ -73,6 +83,14 @@ bool ConfirmDialog(const QString& text) {
 
 QString SaveFileDialog(const SaveFileRequest& request) {
   return Seams().SaveFileName(request);
+}
+
+QString FolderDialog(const QString& caption) {
+  return Seams().FolderName(caption);
+}
+
+bool OpenInBrowser(const QUrl& url) {
+  return Seams().OpenUrl(url);
 }
 
 void LogNote(const QString& text) {

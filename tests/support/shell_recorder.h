@@ -23,6 +23,14 @@ class ShellRecorder {
     Seams().EndProcess = [this](int code) { exitCode = code; };
     Seams().Note = [this](const QString& text) { notes << text; };
     Seams().MillisecondTicks = [] { return 12345u; };
+    Seams().FolderName = [this](const QString& caption) {
+      folderCaptions << caption;
+      return folderAnswer;
+    };
+    Seams().OpenUrl = [this](const QUrl& url) {
+      openedUrls << url;
+      return true;
+    };
   }
   ~ShellRecorder() { RestoreRealSeams(); }
   ShellRecorder(const ShellRecorder&) = delete;
@@ -35,4 +43,7 @@ class ShellRecorder {
   std::optional<int> exitCode;
   bool confirmAnswer = false;
   QString saveFileAnswer;
+  QStringList folderCaptions;
+  QString folderAnswer;
+  QList<QUrl> openedUrls;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "catalogue/fluorophore_catalogue.h"
 #include "harness/engine_scenarios.h"
@@ -109,8 +109,8 @@ std::string NotebookLines(const TSessionRecord& record, int measurements) {
     text += Counted("decay_saved", record, m, temperature).dump() + "\n";
     if (!record.AnalysisSaved[m]) continue;
     nlohmann::json analysis = Event("analysis_saved", record, m);
-    const double counts = RangeSum(record.DecayCounts[m], record.AnaDecayLow[m],
-                                   record.AnaDecayHigh[m]);
+    const double counts =
+        RangeSum(record.DecayCounts[m], record.AnaDecayLow[m], record.AnaDecayHigh[m]);
     analysis.update({{"time_calibration_ns", record.AnaTimeCalibration[m]},
                      {"lifetime_ns", record.AnaLifetime[m]},
                      {"chi_squared", record.AnaChiSquared[m]},
@@ -139,12 +139,12 @@ RecordedSession RecordSession(const std::string& reference, const std::string& n
   settings.TemperatureLow = static_cast<std::int32_t>(record->MinTemperature);
   settings.TemperatureHigh = static_cast<std::int32_t>(record->MaxTemperature);
   record->SamplePrepared = true;
-  record->SampleConcentration = 1.0f / *std::max_element(record->SoluteAbsorption.begin(),
-                                                          record->SoluteAbsorption.end());
+  record->SampleConcentration =
+      1.0f / *std::max_element(record->SoluteAbsorption.begin(), record->SoluteAbsorption.end());
   const float channelWidth = BaseChannelWidth * static_cast<float>(TimeScaleOf(settings));
   for (int m = 1; m <= measurements; ++m) {
-    settings.SampleTemperature = settings.TemperatureTarget = static_cast<std::int32_t>(
-        std::lround(RecordedTemperature(*record, m, measurements) * 100));
+    settings.SampleTemperature = settings.TemperatureTarget =
+        static_cast<std::int32_t>(std::lround(RecordedTemperature(*record, m, measurements) * 100));
     // The prompt: the scatterer seen at the exciting wavelength.
     TInstrumentSettings prompt = settings;
     prompt.EmissionWavelength = prompt.EmissionTarget = settings.ExcitationWavelength;

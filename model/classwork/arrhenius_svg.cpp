@@ -48,7 +48,9 @@ class Plot {
  public:
   Plot(Span x, Span y) : x_(x), y_(y) {}
 
-  double Px(double x) const { return Left + (x - x_.Low) / (x_.High - x_.Low) * (Width - Left - Right); }
+  double Px(double x) const {
+    return Left + (x - x_.Low) / (x_.High - x_.Low) * (Width - Left - Right);
+  }
   double Py(double y) const {
     return Height - Bottom - (y - y_.Low) / (y_.High - y_.Low) * (Height - Top - Bottom);
   }
@@ -87,16 +89,15 @@ class Plot {
  private:
   std::string Rect() const {
     return "<rect class=\"frame\" x=\"" + Number(Left) + "\" y=\"" + Number(Top) + "\" width=\"" +
-           Number(Width - Left - Right) + "\" height=\"" + Number(Height - Top - Bottom) +
-           "\"/>\n";
+           Number(Width - Left - Right) + "\" height=\"" + Number(Height - Top - Bottom) + "\"/>\n";
   }
   static std::string Line(double x1, double y1, double x2, double y2, const char* style) {
     return std::string("<line class=\"") + style + "\" x1=\"" + Number(x1) + "\" y1=\"" +
            Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2) + "\"/>\n";
   }
   static std::string Text(double x, double y, const std::string& text, const char* anchor) {
-    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor +
-           "\">" + HtmlEscaped(text) + "</text>\n";
+    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\">" +
+           HtmlEscaped(text) + "</text>\n";
   }
 
   Span x_;

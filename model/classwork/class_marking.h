@@ -13,8 +13,8 @@ struct UnreadableFile {
 };
 
 struct ClassMarks {
-  std::string FolderProblem;            // the folder itself cannot be listed; empty when fine
-  std::vector<StudentMarks> Students;   // in the order of the file names
+  std::string FolderProblem;               // the folder itself cannot be listed; empty when fine
+  std::vector<StudentMarks> Students;      // in the order of the file names
   std::vector<UnreadableFile> Unreadable;  // the same order
 };
 

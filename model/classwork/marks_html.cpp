@@ -46,8 +46,8 @@ std::string HeaderRow(const std::vector<const char*>& titles) {
 }
 
 std::string Percent(std::optional<double> fraction) {
-  const std::string text = DecimalText(fraction ? std::optional(*fraction * 100) : std::nullopt,
-                                       PercentDecimals);
+  const std::string text =
+      DecimalText(fraction ? std::optional(*fraction * 100) : std::nullopt, PercentDecimals);
   return text.empty() ? text : text + " %";
 }
 
@@ -137,6 +137,7 @@ std::string MarksHtml(const ClassMarks& marks) {
           std::to_string(marks.Unreadable.size()) + " files not marked. vostrelin-class " +
           ProgramVersion + ".</p>\n";
   html += ClassTable(marks) + UnreadableList(marks);
-  for (std::size_t i = 0; i < marks.Students.size(); ++i) html += StudentSection(marks.Students[i], i);
+  for (std::size_t i = 0; i < marks.Students.size(); ++i)
+    html += StudentSection(marks.Students[i], i);
   return html + "</body>\n</html>\n";
 }

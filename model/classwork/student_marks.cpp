@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "model/analysis/decay_analysis.h"
 #include "model/classwork/lifetime_best_fit.h"
 #include "model/classwork/marks_text.h"
 #include "model/classwork/true_lifetime.h"
-#include "model/analysis/decay_analysis.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ int CountOf(const PerMeasurementFlags& flags) {
   return count;
 }
 
-MeasurementMarks MarkMeasurement(TSessionRecord& record, int m,
-                                 const MeasurementFindings& findings, TDecayAnalysis& analysis) {
+MeasurementMarks MarkMeasurement(TSessionRecord& record, int m, const MeasurementFindings& findings,
+                                 TDecayAnalysis& analysis) {
   MeasurementMarks marks;
   marks.Measurement = m;
   marks.TemperatureC = findings.TemperatureC;
@@ -62,8 +62,7 @@ StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText) 
   auto analysis = std::make_unique<TDecayAnalysis>();
   for (int m = 1; m <= MeasurementCount; ++m) {
     if (record.AnalysisSaved[m])
-      marks.Measurements.push_back(
-          MarkMeasurement(record, m, findings.Measurements[m], *analysis));
+      marks.Measurements.push_back(MarkMeasurement(record, m, findings.Measurements[m], *analysis));
   }
   return marks;
 }

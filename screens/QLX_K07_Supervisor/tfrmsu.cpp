@@ -76,9 +76,9 @@ void TFRMSU::CreateControls() {
 }
 
 void TFRMSU::SetTabOrder() {
-  QWidget* const order[] = {EditT1, EditT2, EditT3, ComboBox1, EditP1,  EditP2,    EditP3, EditP4,
-                            EditP5, EditP6, EditP7, EditP8,    Button1, CheckBox1, Button2,
-                            Button4};
+  QWidget* const order[] = {EditT1,  EditT2,    EditT3,  ComboBox1, EditP1, EditP2,
+                            EditP3,  EditP4,    EditP5,  EditP6,    EditP7, EditP8,
+                            Button1, CheckBox1, Button2, Button4};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

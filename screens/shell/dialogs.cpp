@@ -58,8 +58,8 @@ std::uint32_t RealMillisecondTicks() {
 }
 
 ShellSeams RealSeams() {
-  return {RealInfo,       RealConfirm, RealSaveFileName, RealEndProcess, RealNote,
-          RealMillisecondTicks, RealFolderName, RealOpenUrl};
+  return {RealInfo, RealConfirm,          RealSaveFileName, RealEndProcess,
+          RealNote, RealMillisecondTicks, RealFolderName,   RealOpenUrl};
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct ShellSeams {
   std::function<void(const QString& text)> Note;
   std::function<std::uint32_t()> MillisecondTicks;
   std::function<QString(const QString& caption)> FolderName;  // empty when cancelled
-  std::function<bool(const QUrl& url)> OpenUrl;                // false when nothing opened it
+  std::function<bool(const QUrl& url)> OpenUrl;               // false when nothing opened it
 };
 
 // The seams in use; assign a member to replace it, RestoreRealSeams() to go back.

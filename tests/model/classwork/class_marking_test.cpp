@@ -122,7 +122,8 @@ std::string WellFormednessProblem(const std::string& html) {
     const std::string tag = html.substr(at + 1, end - at - 1);
     if (tag.starts_with("!")) continue;
     const bool closing = tag.starts_with("/");
-    const std::string name = tag.substr(closing ? 1 : 0, tag.find_first_of(" />", 1) - (closing ? 1 : 0));
+    const std::string name =
+        tag.substr(closing ? 1 : 0, tag.find_first_of(" />", 1) - (closing ? 1 : 0));
     if (closing) {
       if (open.empty() || open.back() != name) return "</" + name + "> closes nothing open";
       open.pop_back();
@@ -149,10 +150,11 @@ TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
   ASSERT_EQ(marks.FolderProblem, "");
   std::map<std::string, std::string> unreadable;
   for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
-  EXPECT_EQ(unreadable, (std::map<std::string, std::string>{
-                            {"DAMAGED.qlx", "damaged: values outside their ranges"},
-                            {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
-                            {"SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
+  EXPECT_EQ(unreadable,
+            (std::map<std::string, std::string>{
+                {"DAMAGED.qlx", "damaged: values outside their ranges"},
+                {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
+                {"SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
   ASSERT_EQ(marks.Students.size(), 2u);  // in the order of the file names
   const StudentMarks& engine = marks.Students[0];
   EXPECT_EQ(engine.Reference, "ENGINE");
@@ -173,10 +175,10 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
   const auto rows = ParseCsv(FileText(scratch_.Path() / "marks.csv"));
   ASSERT_EQ(rows.size(), 1u + Measurements + 1 + 1);
   EXPECT_EQ(rows[0], (std::vector<std::string>{
-                         "reference", "name", "measurement", "temperature_c",
-                         "student_lifetime_ns", "best_fit_lifetime_ns", "true_lifetime_ns",
-                         "student_chi_squared", "best_chi_squared", "notes",
-                         "activation_energy_kj_mol", "true_activation_energy_kj_mol"}));
+                         "reference", "name", "measurement", "temperature_c", "student_lifetime_ns",
+                         "best_fit_lifetime_ns", "true_lifetime_ns", "student_chi_squared",
+                         "best_chi_squared", "notes", "activation_energy_kj_mol",
+                         "true_activation_energy_kj_mol"}));
   const TSessionRecord& session = *recorded_->Record;
   for (int m = 1; m <= Measurements; ++m) {
     SCOPED_TRACE(m);
@@ -200,13 +202,13 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
     // τ = τ(Tmin) exp((Ea/R)(1/T − 1/Tmin)), T in kelvin as the instrument takes it (°C + 273).
     const double kelvin = RecordedTemperature(session, m, Measurements) + 273;
     const double expected =
-        session.LifetimeAtMinTemp *
-        std::exp(session.ActivationEnergy / GasConstant * (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
+        session.LifetimeAtMinTemp * std::exp(session.ActivationEnergy / GasConstant *
+                                             (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
     EXPECT_NEAR(best, expected, 0.03 * expected);
   }
-  EXPECT_EQ(rows[Measurements + 1], (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "",
-                                                               "", "", "", rows[Measurements + 1][9],
-                                                               "", "6.210"}));
+  EXPECT_EQ(rows[Measurements + 1],
+            (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "",
+                                      rows[Measurements + 1][9], "", "6.210"}));
   EXPECT_EQ(rows[Measurements + 2][1], "Ann <&> \"Bo\", Jr");  // quoted and read back whole
   EXPECT_EQ(rows[Measurements + 2][11], "6.210");
 }
@@ -234,7 +236,8 @@ TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEsca
 
 TEST_F(ClassFolder, OneWorkerOrTwoGiveTheSameMarks) {
   const fs::path folder = scratch_.Path() / "Sessions";
-  for (int copy = 1; copy <= 5; ++copy) WriteRecordedSession(folder, *recorded_, "COPY" + std::to_string(copy));
+  for (int copy = 1; copy <= 5; ++copy)
+    WriteRecordedSession(folder, *recorded_, "COPY" + std::to_string(copy));
   EXPECT_EQ(MarksCsv(MarkClass(folder, 1)), MarksCsv(MarkClass(folder, 2)));
 }
 

@@ -19,8 +19,8 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
-#include "support/layout_check.h"
 #include "support/created_session.h"
+#include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 #include "support/system1_text_record.h"
@@ -97,10 +97,10 @@ class SessionCreationTest : public QObject {
   }
 
   void controlsStandInTabOrder() {
-    QWidget* const order[] = {su_->EditT1, su_->EditT2, su_->EditT3,  su_->ComboBox1, su_->EditP1,
-                              su_->EditP2, su_->EditP3, su_->EditP4,  su_->EditP5,    su_->EditP6,
-                              su_->EditP7, su_->EditP8, su_->Button1, su_->CheckBox1, su_->Button2,
-                              su_->Button4};
+    QWidget* const order[] = {su_->EditT1,  su_->EditT2,    su_->EditT3,  su_->ComboBox1,
+                              su_->EditP1,  su_->EditP2,    su_->EditP3,  su_->EditP4,
+                              su_->EditP5,  su_->EditP6,    su_->EditP7,  su_->EditP8,
+                              su_->Button1, su_->CheckBox1, su_->Button2, su_->Button4};
     su_->EditT1->setFocus();
     for (QWidget* control : order) {
       QCOMPARE(QApplication::focusWidget(), control);
@@ -421,9 +421,10 @@ class SessionCreationTest : public QObject {
 
     bench_->recorder.folderAnswer = QDir::current().absoluteFilePath(QStringLiteral("gone"));
     Click(su_->Button4);
-    QCOMPARE(bench_->recorder.infos,
-             QStringList{QStringLiteral("The folder %1 cannot be read.")
-                             .arg(bench_->recorder.folderAnswer)});
+    QCOMPARE(
+        bench_->recorder.infos,
+        QStringList{
+            QStringLiteral("The folder %1 cannot be read.").arg(bench_->recorder.folderAnswer)});
     QCOMPARE(bench_->recorder.openedUrls.size(), 1);
   }
 

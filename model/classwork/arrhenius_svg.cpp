@@ -68,9 +68,9 @@ class Plot {
       svg += Text(Left - 8, Py(y) + 4, DecimalText(y, DecimalsFor(yStep)), "end");
     }
     svg += Text((Left + Width - Right) / 2, Height - 10, "1000 / T (1/K)", "middle");
-    svg += "<text x=\"16\" y=\"" + Number((Top + Height - Bottom) / 2) +
-           "\" text-anchor=\"middle\" transform=\"rotate(-90 16 " +
-           Number((Top + Height - Bottom) / 2) + ")\">ln(1/\u03C4), \u03C4 in s</text>\n";
+    svg += "<text x='16' y='" + Number((Top + Height - Bottom) / 2) +
+           "' text-anchor='middle' transform='rotate(-90 16 " +
+           Number((Top + Height - Bottom) / 2) + ")'>ln(1/\u03C4), \u03C4 in s</text>\n";
     return svg;
   }
 
@@ -80,23 +80,22 @@ class Plot {
   }
 
   std::string Point(double x, double y) const {
-    return "<circle class=\"point\" cx=\"" + Number(Px(x)) + "\" cy=\"" + Number(Py(y)) +
-           "\" r=\"4\"/>\n";
+    return "<circle class='point' cx='" + Number(Px(x)) + "' cy='" + Number(Py(y)) + "' r='4'/>\n";
   }
 
   static std::string Number(double value) { return DecimalText(value, 1); }
 
  private:
   std::string Rect() const {
-    return "<rect class=\"frame\" x=\"" + Number(Left) + "\" y=\"" + Number(Top) + "\" width=\"" +
-           Number(Width - Left - Right) + "\" height=\"" + Number(Height - Top - Bottom) + "\"/>\n";
+    return "<rect class='frame' x='" + Number(Left) + "' y='" + Number(Top) + "' width='" +
+           Number(Width - Left - Right) + "' height='" + Number(Height - Top - Bottom) + "'/>\n";
   }
   static std::string Line(double x1, double y1, double x2, double y2, const char* style) {
-    return std::string("<line class=\"") + style + "\" x1=\"" + Number(x1) + "\" y1=\"" +
-           Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" + Number(y2) + "\"/>\n";
+    return std::string("<line class='") + style + "' x1='" + Number(x1) + "' y1='" + Number(y1) +
+           "' x2='" + Number(x2) + "' y2='" + Number(y2) + "'/>\n";
   }
   static std::string Text(double x, double y, const std::string& text, const char* anchor) {
-    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\">" +
+    return "<text x='" + Number(x) + "' y='" + Number(y) + "' text-anchor='" + anchor + "'>" +
            HtmlEscaped(text) + "</text>\n";
   }
 
@@ -124,11 +123,11 @@ std::string ArrheniusSvg(const StudentMarks& student) {
   const auto [lowest, highest] = std::minmax_element(ys.begin(), ys.end());
   const Plot plot(x, Span{*lowest, *highest}.Padded());
 
-  std::string svg = "<svg class=\"arrhenius\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                    Plot::Number(Width) + "\" height=\"" + Plot::Number(Height) +
-                    "\" viewBox=\"0 0 " + Plot::Number(Width) + " " + Plot::Number(Height) +
-                    "\" role=\"img\" aria-label=\"Arrhenius plot of " +
-                    HtmlEscaped(student.Reference) + "\">\n";
+  std::string svg = "<svg class='arrhenius' xmlns='http://www.w3.org/2000/svg' width='" +
+                    Plot::Number(Width) + "' height='" + Plot::Number(Height) + "' viewBox='0 0 " +
+                    Plot::Number(Width) + " " + Plot::Number(Height) +
+                    "' role='img' aria-label='Arrhenius plot of " + HtmlEscaped(student.Reference) +
+                    "'>\n";
   svg += plot.Axes();
   if (student.TrueLine) svg += plot.LineOf(*student.TrueLine, "true");
   if (fit.Line) svg += plot.LineOf(*fit.Line, "fitted");

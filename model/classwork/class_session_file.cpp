@@ -1,6 +1,6 @@
 #include "model/classwork/class_session_file.h"
 
-#include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "catalogue/catalogue_limits.h"
@@ -10,6 +10,11 @@
 #include "session/session_repair.h"
 
 namespace {
+
+// The record's bytes, as the file holds them.
+std::string_view Bytes(const TSessionRecord& record) {
+  return {reinterpret_cast<const char*>(&record), SessionRecordSize};
+}
 
 ClassSessionFile Refused(std::string problem) {
   return {nullptr, std::move(problem)};
@@ -34,8 +39,7 @@ ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
   // Values already in range are kept bit for bit, so any change means a damaged file.
   auto repaired = std::make_unique<TSessionRecord>(*record);
   BringIntoRange(*repaired, InstalledCatalogueLimits());
-  if (std::memcmp(repaired.get(), record.get(), SessionRecordSize) != 0)
-    return Refused("damaged: values outside their ranges");
+  if (Bytes(*repaired) != Bytes(*record)) return Refused("damaged: values outside their ranges");
   if (record->SessionReference.Text() != path.stem().string())
     return Refused("holds another session (" + Utf8Text(record->SessionReference) + ")");
   return {std::move(record), {}};

@@ -67,7 +67,7 @@ std::string ClassTable(const ClassMarks& marks) {
                      "E<sub>a</sub> (kJ/mol)", "True E<sub>a</sub> (kJ/mol)", "Difference"});
   for (std::size_t i = 0; i < marks.Students.size(); ++i) {
     const StudentMarks& s = marks.Students[i];
-    html += "<tr><td class=\"text\"><a href=\"#" + Anchor(i) + "\">" + HtmlEscaped(s.Reference) +
+    html += R"(<tr><td class="text"><a href="#)" + Anchor(i) + R"(">)" + HtmlEscaped(s.Reference) +
             "</a></td>" + TextCell(s.Name) + TextCell(s.SamplePrepared ? "prepared" : "not yet") +
             Cell(std::to_string(s.Prompts)) + Cell(std::to_string(s.Decays)) +
             Cell(std::to_string(s.Analyses)) + Cell(DecimalText(s.Fit.ActivationEnergy, 2)) +
@@ -106,7 +106,7 @@ std::string MeasurementTable(const StudentMarks& s) {
 }
 
 std::string StudentSection(const StudentMarks& s, std::size_t index) {
-  std::string html = "<section class=\"student\" id=\"" + Anchor(index) + "\">\n<h2>" +
+  std::string html = R"(<section class="student" id=")" + Anchor(index) + "\">\n<h2>" +
                      HtmlEscaped(s.Reference) + " &ndash; " + HtmlEscaped(s.Name) + "</h2>\n";
   html += "<p>Sample " + std::string(s.SamplePrepared ? "prepared" : "not prepared") + "; " +
           std::to_string(s.Prompts) + " prompts, " + std::to_string(s.Decays) + " decays, " +

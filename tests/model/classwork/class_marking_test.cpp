@@ -56,7 +56,8 @@ class ClassFolder : public ::testing::Test {
   }
 
   static void Write(const fs::path& path, const TSessionRecord& record, std::size_t size) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(&record), size);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(&record), static_cast<std::streamsize>(size));
   }
 
   static RecordedSession* recorded_;
@@ -140,7 +141,7 @@ std::string WellFormednessProblem(const std::string& html) {
 }
 
 std::string Section(const std::string& html, const std::string& id) {
-  const std::size_t start = html.find("<section class=\"student\" id=\"" + id + "\">");
+  const std::size_t start = html.find(R"(<section class="student" id=")" + id + R"(">)");
   if (start == std::string::npos) return {};
   return html.substr(start, html.find("</section>", start) - start);
 }

@@ -1,16 +1,31 @@
 #include <QApplication>
 #include <QStringList>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "model/common/random.h"
+#include "model/control/session_folder_rule.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version end here, before any window system is needed.
+  const CommandLine commandLine = ReadCommandLine(argc, argv);
+  if (commandLine.ExitStatus) return *commandLine.ExitStatus;
+
   QApplication application(argc, argv);
   UseFormFont();
   ConnectCoreMessages();
+  // Started from the menu there is no terminal to read: the box says it too.
+  if (const std::string problem =
+          SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);
+      !problem.empty()) {
+    std::cerr << "vostrelin: " << problem << "\n";
+    InfoDialog(QString::fromStdString(problem));
+    return 1;
+  }
   SeedRandom(Seams().MillisecondTicks());
 
   // A missing first argument counts as the empty text; further arguments are ignored.

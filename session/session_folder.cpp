@@ -5,7 +5,7 @@
 namespace {
 
 std::string& CurrentSessionFolder() {
-  static std::string folder = "Sessions";
+  static std::string folder = WorkingSessionFolder;
   return folder;
 }
 

@@ -7,6 +7,9 @@
 // start; it is never created by the session file code.
 const std::string& SessionFolder();
 
+// The folder's name under the working directory, where the program has always looked first.
+constexpr const char* WorkingSessionFolder = "Sessions";
+
 // Names the session folder for the rest of the run; called once at start, before any screen
 // or tool reads or writes a session.
 void UseSessionFolder(std::string folder);

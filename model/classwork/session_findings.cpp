@@ -2,20 +2,34 @@
 
 #include <cmath>
 
-// SEAM: the results screen's computations (the notebook read forgivingly, the notes of each
-// measurement, the Arrhenius fit) are not part of this build yet. Until they are, a session
-// has nothing recorded beyond its record: no temperatures, no notes and no fit.
-// LineThrough stays: it is the geometry of the plot's axes.
+#include "model/results/arrhenius_fit.h"
+#include "model/results/notebook_reading.h"
+#include "model/results/session_results.h"
 
-SessionFindings FindingsOf(const TSessionRecord& /*record*/, std::string_view /*notebookText*/) {
+SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebookText) {
+  const SessionResults results =
+      ComputeResults(record, ParseNotebook(notebookText, record.SessionReference.Text()));
   SessionFindings findings;
-  findings.Fit.Missing = "The results of the notebook are not available in this build.";
+  for (const ResultRow& row : results.Rows) {
+    if (row.Measurement < 1 || row.Measurement > MeasurementCount) continue;
+    MeasurementFindings& measurement = findings.Measurements[row.Measurement];
+    measurement.TemperatureC = row.TemperatureC;
+    for (const ResultNote note : row.Notes) measurement.Notes.push_back(NoteText(note));
+  }
+  const ArrheniusFit& fit = results.Fit;
+  for (const ArrheniusPoint& point : fit.Points)
+    findings.Fit.Points.emplace_back(point.InverseTemperature, point.LnRate);
+  if (fit.Fitted) {
+    findings.Fit.Line = ArrheniusLine{fit.Slope, fit.Intercept};
+    findings.Fit.ActivationEnergy = fit.ActivationEnergy;
+  } else {
+    findings.Fit.Missing = fit.Missing;
+  }
   return findings;
 }
 
 double ArrheniusX(double temperatureC) {
-  constexpr double KelvinAtZeroCelsius = 273.15;
-  return 1000.0 / (temperatureC + KelvinAtZeroCelsius);
+  return 1000.0 / (temperatureC + ZeroCelsius);
 }
 
 std::optional<ArrheniusLine> LineThrough(double lowC, double lowLifetimeNs, double highC,

@@ -8,9 +8,9 @@
 #include "session/indexed_array.h"
 #include "session/session_record.h"
 
-// What the results screen finds in a session, taken over as it computes it: the sample
-// temperature while each decay was counted, its plain-word notes, and the Arrhenius fit of the
-// student's lifetimes (ln(1/τ) against 1000/T).
+// What the results screen finds in a session, taken over from its computation (model/results):
+// the sample temperature while each decay was counted, its plain-word notes, and the Arrhenius
+// fit of the student's lifetimes (ln(1/τ) against 1000/T).
 
 struct MeasurementFindings {
   std::optional<double> TemperatureC;  // the sample's while the decay was counted
@@ -39,7 +39,7 @@ struct SessionFindings {
 // has none).
 SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebookText);
 
-// x = 1000/T of a temperature in degrees Celsius.
+// x = 1000/T of a temperature in degrees Celsius, T in kelvin as the fit takes it.
 double ArrheniusX(double temperatureC);
 
 // The line through two lifetimes (ns) at two temperatures (degrees Celsius), on the axes of the

@@ -33,6 +33,10 @@ QString RealSaveFileName(const SaveFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
+QString RealOpenFileName(const OpenFileRequest& request) {
+  return QFileDialog::getOpenFileName(nullptr, request.Caption, QString(), request.Filter);
+}
+
 QString RealFolderName(const QString& caption) {
   return QFileDialog::getExistingDirectory(nullptr, caption);
 }
@@ -57,9 +61,13 @@ std::uint32_t RealMillisecondTicks() {
       std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
+std::chrono::system_clock::time_point RealNow() {
+  return std::chrono::system_clock::now();
+}
+
 ShellSeams RealSeams() {
-  return {RealInfo, RealConfirm,          RealSaveFileName, RealEndProcess,
-          RealNote, RealMillisecondTicks, RealFolderName,   RealOpenUrl};
+  return {RealInfo, RealConfirm,          RealSaveFileName, RealOpenFileName, RealEndProcess,
+          RealNote, RealMillisecondTicks, RealNow,          RealFolderName,   RealOpenUrl};
 }
 
 }  // namespace
@@ -83,6 +91,10 @@ bool ConfirmDialog(const QString& text) {
 
 QString SaveFileDialog(const SaveFileRequest& request) {
   return Seams().SaveFileName(request);
+}
+
+QString OpenFileDialog(const OpenFileRequest& request) {
+  return Seams().OpenFileName(request);
 }
 
 QString FolderDialog(const QString& caption) {

@@ -2,12 +2,13 @@
 
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
-// Everything a screen does that a headless test cannot: message boxes, the file-save dialog,
-// the folder dialog, opening a page in the desktop's browser, ending the process, the activity
-// notes and the clock. The program uses the real ones; tests
+// Everything a screen does that a headless test cannot: message boxes, the file and folder
+// dialogs, opening a page in the desktop's browser, ending the process, the activity notes and
+// the clock. The program uses the real ones; tests
 // replace them through Seams().
 
 struct SaveFileRequest {
@@ -16,15 +17,22 @@ struct SaveFileRequest {
   QString Filter;
 };
 
+struct OpenFileRequest {
+  QString Caption;
+  QString Filter;  // e.g. "Rosters (*.csv)"
+};
+
 struct ShellSeams {
   std::function<void(const QString& text)> Info;
   std::function<bool(const QString& text)> Confirm;
   std::function<QString(const SaveFileRequest& request)> SaveFileName;  // empty when cancelled
+  std::function<QString(const OpenFileRequest& request)> OpenFileName;  // empty when cancelled
   std::function<void(int exitCode)> EndProcess;
   std::function<void(const QString& text)> Note;
   std::function<std::uint32_t()> MillisecondTicks;
-  std::function<QString(const QString& caption)> FolderName;  // empty when cancelled
-  std::function<bool(const QUrl& url)> OpenUrl;               // false when nothing opened it
+  std::function<std::chrono::system_clock::time_point()> Now;  // the wall clock
+  std::function<QString(const QString& caption)> FolderName;   // empty when cancelled
+  std::function<bool(const QUrl& url)> OpenUrl;                // false when nothing opened it
 };
 
 // The seams in use; assign a member to replace it, RestoreRealSeams() to go back.
@@ -37,6 +45,8 @@ void InfoDialog(const QString& text);
 bool ConfirmDialog(const QString& text);
 // Modal file-save dialog; the chosen path, or empty when cancelled.
 QString SaveFileDialog(const SaveFileRequest& request);
+// Modal file-open dialog for an existing file; the chosen path, or empty when cancelled.
+QString OpenFileDialog(const OpenFileRequest& request);
 // Modal dialog choosing an existing folder; its path, or empty when cancelled.
 QString FolderDialog(const QString& caption);
 // Opens the URL (a local page) in the desktop's browser; false when that failed.

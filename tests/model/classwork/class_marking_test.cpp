@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "model/classwork/class_marking.h"
 #include "model/classwork/class_marks_files.h"
 #include "model/classwork/marks_csv.h"
+#include "model/classwork/marks_text.h"
+#include "model/results/notebook_reading.h"
+#include "model/results/session_results.h"
 #include "support/created_session.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
@@ -25,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Measurements = 4;
-constexpr double GasConstant = 0.008314472;  // kJ/(mol K)
+constexpr int MovedMeasurement = 2;
+constexpr double MolarGas = 0.008314472;  // kJ/(mol K)
 
 // A class folder: a session worked through the engine with its notebook, a fresh session (a
 // name that needs escaping and quoting), a damaged one, one cut short and another program's
@@ -43,6 +48,7 @@ class ClassFolder : public ::testing::Test {
   void SetUp() override {
     const fs::path folder = scratch_.Path() / "Sessions";
     WriteRecordedSession(folder, *recorded_);
+    AppendMovedTemperature(folder / "ENGINE.notebook");
     auto fresh = CreatedRecord("FRESH");
     fresh->StudentNames.Assign("Ann <&> \"Bo\", Jr");
     Write(folder / "FRESH.qlx", *fresh, SessionRecordSize);
@@ -53,6 +59,19 @@ class ClassFolder : public ::testing::Test {
     Write(folder / "SHORT.qlx", *fresh, 1000);
     std::ofstream(folder / "OTHER.qlx", std::ios::binary) << std::string(SessionRecordSize, 'x');
     std::ofstream(folder / "readme.txt") << "not a session";
+  }
+
+  // Measurement 2's decay counted again while the temperature moved 0.5 degC either side of
+  // where it was: the latest line of a measurement counts.
+  static void AppendMovedTemperature(const fs::path& notebook) {
+    std::istringstream lines(recorded_->Notebook);
+    for (std::string line; std::getline(lines, line);) {
+      nlohmann::json entry = nlohmann::json::parse(line);
+      if (entry["event"] != "decay_saved" || entry["measurement"] != MovedMeasurement) continue;
+      entry["temperature_min_c"] = entry["temperature_min_c"].get<double>() - 0.5;
+      entry["temperature_max_c"] = entry["temperature_max_c"].get<double>() + 0.5;
+      std::ofstream(notebook, std::ios::app) << entry.dump() << "\n";
+    }
   }
 
   static void Write(const fs::path& path, const TSessionRecord& record, std::size_t size) {
@@ -199,17 +218,28 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
     EXPECT_GT(ChiSquaredAt(session, m, best * 1.01), leastChi);
     EXPECT_GT(ChiSquaredAt(session, m, best * 0.99), leastChi);
 
-    // And it recovers the lifetime the engine counted with, worked out independently:
-    // τ = τ(Tmin) exp((Ea/R)(1/T − 1/Tmin)), T in kelvin as the instrument takes it (°C + 273).
-    const double kelvin = RecordedTemperature(session, m, Measurements) + 273;
-    const double expected =
-        session.LifetimeAtMinTemp * std::exp(session.ActivationEnergy / GasConstant *
+    // The temperature from the notebook, and the lifetime the engine counted with there, worked
+    // out independently: τ = τ(Tmin) exp((Ea/R)(1/T − 1/Tmin)), T in kelvin as the instrument
+    // takes it (°C + 273). The best fit recovers it.
+    const double celsius = RecordedTemperature(session, m, Measurements);
+    EXPECT_EQ(row[3], DecimalText(celsius, 2));
+    const double kelvin = celsius + 273;
+    const double truth =
+        session.LifetimeAtMinTemp * std::exp(session.ActivationEnergy / MolarGas *
                                              (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
-    EXPECT_NEAR(best, expected, 0.03 * expected);
+    EXPECT_NEAR(std::stod(row[6]), truth, 1e-4 * truth);
+    EXPECT_NEAR(best, truth, 0.03 * truth);
+
+    const std::string moved = NoteText(ResultNote::TemperatureMoved);
+    EXPECT_EQ(row[9].find(moved) != std::string::npos, m == MovedMeasurement) << row[9];
   }
+  // The activation energy of the student's lifetimes, as the results screen fits it.
+  const SessionResults results = ComputeResults(
+      session, ParseNotebook(FileText(scratch_.Path() / "Sessions" / "ENGINE.notebook"), "ENGINE"));
+  ASSERT_TRUE(results.Fit.Fitted);
   EXPECT_EQ(rows[Measurements + 1],
-            (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "",
-                                      rows[Measurements + 1][9], "", "6.210"}));
+            (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "", "",
+                                      DecimalText(results.Fit.ActivationEnergy, 3), "6.210"}));
   EXPECT_EQ(rows[Measurements + 2][1], "Ann <&> \"Bo\", Jr");  // quoted and read back whole
   EXPECT_EQ(rows[Measurements + 2][11], "6.210");
 }
@@ -228,6 +258,9 @@ TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEsca
   EXPECT_NE(engine.find("ENGINE &ndash; Eva Engine"), std::string::npos);
   EXPECT_NE(engine.find("<svg"), std::string::npos);
   EXPECT_NE(engine.find("1000 / T (1/K)"), std::string::npos);
+  EXPECT_NE(engine.find("<circle class='point'"), std::string::npos);  // the student's points
+  EXPECT_NE(engine.find("<line class='fitted'"), std::string::npos);   // their line
+  EXPECT_NE(engine.find("<line class='true'"), std::string::npos);     // the true line
   EXPECT_NE(engine.find("<table class=\"measurements\">"), std::string::npos);
   const std::string fresh = Section(html, "student-2");
   EXPECT_NE(fresh.find("Ann &lt;&amp;&gt; &quot;Bo&quot;, Jr"), std::string::npos);

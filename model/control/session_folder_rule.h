@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+// Where the session files live. In order: the folder named by --sessions DIR; else the one named
+// by the environment variable VOSTRELIN_SESSIONS; else "Sessions" under the working directory
+// when it exists there (unless --home asks for the home folder, as the menu entries do); else
+// Vostrelin/Sessions in the user's home folder, created on first start. Folders named by the
+// option or the variable are never created: a mistyped or unmounted shared folder is reported
+// instead of being replaced by an empty one.
+
+// One line for --help of every program that takes the option.
+constexpr const char* SessionFolderHelp =
+    "The sessions folder (default: $VOSTRELIN_SESSIONS, else ./Sessions when it exists, else "
+    "~/Vostrelin/Sessions, created when missing)";
+
+constexpr const char* SessionFolderVariable = "VOSTRELIN_SESSIONS";
+
+// What decides the folder, as found at start. Empty texts count as not given.
+struct SessionFolderSources {
+  std::string Option;       // --sessions DIR
+  std::string Environment;  // VOSTRELIN_SESSIONS
+  bool PreferHome = false;  // --home: the home folder even when ./Sessions exists
+  bool WorkingFolderHasSessions = false;
+  std::string Home;  // the user's home folder (HOME)
+};
+
+struct SessionFolderChoice {
+  std::string Folder;
+  bool Create = false;  // made, with its parents, when missing
+};
+
+// The folder to use. Without a home folder the last resort is "Sessions", which must exist.
+SessionFolderChoice ChooseSessionFolder(const SessionFolderSources& sources);
+
+// Creates the chosen folder when asked and checks that a file can be made in it. Empty when it
+// is ready, else a message for the user that names the folder.
+std::string PrepareSessionFolder(const SessionFolderChoice& choice);
+
+// Reads the sources from this process (environment, working directory), chooses, prepares and
+// names the folder for the run (UseSessionFolder). Empty when ready, else the message.
+std::string SettleSessionFolder(const std::string& option, bool preferHome);

@@ -48,6 +48,10 @@ void MarkGeneratedClass(benchmark::State& state) {
       state.SkipWithError("the class was not marked whole");
   }
 }
-BENCHMARK(MarkGeneratedClass)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+BENCHMARK(MarkGeneratedClass)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()  // both workers
+    ->Iterations(3);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/text/latin1.h"
+
 std::string DecimalText(std::optional<double> value, int decimals) {
   if (!value || !std::isfinite(*value)) return {};
   char buffer[64];
@@ -13,17 +15,7 @@ std::string DecimalText(std::optional<double> value, int decimals) {
 }
 
 std::string Utf8Text(const String32& text) {
-  std::string utf8;
-  for (const char c : text.Text()) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {  // U+0080..U+00FF: two bytes, 110000xx 10xxxxxx
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return utf8;
+  return Utf8FromLatin1(text.Text());
 }
 
 std::string HtmlEscaped(std::string_view text) {

@@ -206,8 +206,8 @@ TEST_F(LifetimeFitTest, FitSumsInTheOrderOfThePlainReconvolution) {
   for (const int width : {2, 7, 31, 32, 33, 64, 65, 100, 1000}) {
     SCOPED_TRACE(width);
     SetRanges(*a, {1, 20, 30, 30 + width - 1});
-    const float bP = static_cast<float>(RangeSum(a->Prompt, 1, 20) / 20.0);
-    const float bD = static_cast<float>(RangeSum(a->Decay, 1, 20) / 20.0);
+    const auto bP = static_cast<float>(RangeSum(a->Prompt, 1, 20) / 20.0);
+    const auto bD = static_cast<float>(RangeSum(a->Decay, 1, 20) / 20.0);
     const auto model = std::make_unique<Curve>(PlainReconvolution(*a, bP, q));
     float modelSum = 0.0f;
     float dataSum = 0.0f;

@@ -50,7 +50,7 @@ class ClassFolder : public ::testing::Test {
     WriteRecordedSession(folder, *recorded_);
     AppendMovedTemperature(folder / "ENGINE.notebook");
     auto fresh = CreatedRecord("FRESH");
-    fresh->StudentNames.Assign("Ann <&> \"Bo\", Jr");
+    fresh->StudentNames.Assign("Zo\xEB <&> \"Bo\", Jr");  // Latin-1, as the record keeps it
     Write(folder / "FRESH.qlx", *fresh, SessionRecordSize);
     auto damaged = std::make_unique<TSessionRecord>(*recorded_->Record);
     damaged->SessionReference.Assign("DAMAGED");
@@ -240,7 +240,7 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
   EXPECT_EQ(rows[Measurements + 1],
             (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "", "",
                                       DecimalText(results.Fit.ActivationEnergy, 3), "6.210"}));
-  EXPECT_EQ(rows[Measurements + 2][1], "Ann <&> \"Bo\", Jr");  // quoted and read back whole
+  EXPECT_EQ(rows[Measurements + 2][1], "Zo\u00EB <&> \"Bo\", Jr");  // UTF-8, read back whole
   EXPECT_EQ(rows[Measurements + 2][11], "6.210");
 }
 
@@ -263,7 +263,7 @@ TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEsca
   EXPECT_NE(engine.find("<line class='true'"), std::string::npos);     // the true line
   EXPECT_NE(engine.find("<table class=\"measurements\">"), std::string::npos);
   const std::string fresh = Section(html, "student-2");
-  EXPECT_NE(fresh.find("Ann &lt;&amp;&gt; &quot;Bo&quot;, Jr"), std::string::npos);
+  EXPECT_NE(fresh.find("Zo\u00EB &lt;&amp;&gt; &quot;Bo&quot;, Jr"), std::string::npos);
   EXPECT_NE(fresh.find("<svg"), std::string::npos);  // the true line at least
   EXPECT_NE(fresh.find("No decay analysed yet."), std::string::npos);
 }

@@ -35,9 +35,10 @@ Bytes CreatedFile() {
 bool OutOfRange(const Bytes& bytes) {
   auto record = std::make_unique<TSessionRecord>();
   std::memcpy(record.get(), bytes.data(), SessionRecordSize);
-  auto repaired = std::make_unique<TSessionRecord>(*record);
-  BringIntoRange(*repaired, InstalledCatalogueLimits());
-  return std::memcmp(record.get(), repaired.get(), SessionRecordSize) != 0;
+  BringIntoRange(*record, InstalledCatalogueLimits());
+  Bytes repaired(SessionRecordSize);
+  std::memcpy(repaired.data(), record.get(), SessionRecordSize);
+  return repaired != bytes;
 }
 
 }  // namespace

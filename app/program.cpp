@@ -2,6 +2,7 @@
 
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
@@ -13,9 +14,9 @@ ProgramScreens::ProgramScreens() = default;
 ProgramScreens::~ProgramScreens() = default;
 ProgramScreens::ProgramScreens(ProgramScreens&&) noexcept = default;
 
-std::array<ScreenForm*, 7> ProgramScreens::InCreationOrder() const {
+std::array<ScreenForm*, 8> ProgramScreens::InCreationOrder() const {
   return {Startup.get(), SessionCreation.get(),  SessionControl.get(), SamplePreparation.get(),
-          Export.get(),  DecayMeasurement.get(), DecayAnalysis.get()};
+          Export.get(),  DecayMeasurement.get(), DecayAnalysis.get(),  Results.get()};
 }
 
 ProgramScreens CreateScreens(const QString& firstArgument) {
@@ -27,9 +28,11 @@ ProgramScreens CreateScreens(const QString& firstArgument) {
   screens.Export = std::make_unique<TFRMEX>();
   screens.DecayMeasurement = std::make_unique<TFRMTC>();
   screens.DecayAnalysis = std::make_unique<TFRMDA>();
-  RegisterScreens(screens.Startup.get(),
-                  ScreenTable{{screens.SessionControl.get(), screens.SamplePreparation.get(),
-                               screens.DecayMeasurement.get(), screens.SessionCreation.get(),
-                               screens.DecayAnalysis.get(), screens.Export.get()}});
+  screens.Results = std::make_unique<TFRMRS>();
+  RegisterScreens(
+      screens.Startup.get(),
+      ScreenTable{{screens.SessionControl.get(), screens.SamplePreparation.get(),
+                   screens.DecayMeasurement.get(), screens.SessionCreation.get(),
+                   screens.DecayAnalysis.get(), screens.Export.get(), screens.Results.get()}});
   return screens;
 }

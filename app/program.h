@@ -13,8 +13,9 @@ class TFRMMS;
 class TFRMEX;
 class TFRMTC;
 class TFRMDA;
+class TFRMRS;
 
-// The seven screens of the run, one instance each, alive for the whole run.
+// The eight screens of the run, one instance each, alive for the whole run.
 struct ProgramScreens {
   std::unique_ptr<TFRMSP> Startup;
   std::unique_ptr<TFRMSU> SessionCreation;
@@ -23,13 +24,14 @@ struct ProgramScreens {
   std::unique_ptr<TFRMEX> Export;
   std::unique_ptr<TFRMTC> DecayMeasurement;
   std::unique_ptr<TFRMDA> DecayAnalysis;
+  std::unique_ptr<TFRMRS> Results;
 
   ProgramScreens();
   ~ProgramScreens();
   ProgramScreens(ProgramScreens&&) noexcept;
 
-  // All seven, in the order they were created.
-  std::array<ScreenForm*, 7> InCreationOrder() const;
+  // All eight, in the order they were created.
+  std::array<ScreenForm*, 8> InCreationOrder() const;
 };
 
 // Creates the screens in the program's order (the start-up screen first, which starts its

@@ -1,28 +1,81 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
+#include <cstdio>
+#include <optional>
 
+#include "model/classwork/class_creation.h"
 #include "model/common/program_version.h"
 #include "model/control/session_folder_rule.h"
+#include "session/session_folder.h"
+
+namespace {
+
+// The progress line on standard error, rewritten in place.
+void ShowProgress(int created, int students) {
+  std::fprintf(stderr, "\rcreated %d of %d", created, students);
+  if (created == students) std::fprintf(stderr, "\n");
+}
+
+int RunCreate(const ClassRequest& request) {
+  const ClassOutcome outcome = CreateClass(request, ShowProgress);
+  for (const std::string& problem : outcome.Problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  if (outcome.Created == 0) {
+    std::fprintf(stderr, "no session file written\n");
+    return 1;
+  }
+  std::printf("created %d of %d session files in %s; key in %s\n", outcome.Created,
+              outcome.Students, SessionFolder().c_str(), outcome.KeyPath.c_str());
+  if (request.Vary)
+    std::printf("parameters drawn with --seed %llu\n",
+                static_cast<unsigned long long>(outcome.Seed));
+  return outcome.Complete() ? 0 : 1;
+}
+
+// The session folder for the job, or the message why there is none. A folder named for a new
+// class is made by the creation itself, once the roster has passed its checks.
+std::string SettleFolderFor(bool creating, const std::string& option) {
+  if (creating && !option.empty()) {
+    UseSessionFolder(option);
+    return {};
+  }
+  return SettleSessionFolder(option, false);
+}
+
+}  // namespace
 
 // vostrelin-class create ROSTER.csv [options] | vostrelin-class mark [options]
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) try {
   CLI::App app{"Vostrelin class tools: create a class of sessions from a roster, mark a class."};
   app.set_version_flag("--version", std::string("vostrelin-class ") + ProgramVersion);
   app.require_subcommand(1);
 
   std::string sessionFolder;  // empty: the rule of session_folder_rule.h
   CLI::App* create = app.add_subcommand("create", "Create one session file per roster row.");
-  std::string roster;
-  create->add_option("ROSTER", roster, "The roster, CSV with a header row")->required();
+  ClassRequest request;
+  std::uint64_t seed = 0;
+  create->add_option("ROSTER", request.RosterPath, "The roster, CSV with a header row")->required();
   create->add_option("--sessions", sessionFolder, SessionFolderHelp)->type_name("DIR");
+  CLI::Option* vary = create->add_flag("--vary", request.Vary,
+                                       "Draw each student's own lifetime and activation energy");
+  CLI::Option* seedOption =
+      create->add_option("--seed", seed, "Seed of the draws, for a reproducible class")
+          ->needs(vary);
+  create->add_flag("--replace", request.Replace, "Replace existing session files");
+  create->add_flag("--text-records", request.TextRecords, "Write each session's text record");
+  create->add_option("--key", request.KeyPath,
+                     "The key file (default: class-key.csv in the session folder)");
 
   CLI::App* mark = app.add_subcommand("mark", "Mark every session file in a folder.");
   mark->add_option("--sessions", sessionFolder, SessionFolderHelp)->type_name("DIR");
 
   CLI11_PARSE(app, argc, argv);
-  if (const std::string problem = SettleSessionFolder(sessionFolder, false); !problem.empty()) {
-    std::cerr << "vostrelin-class: " << problem << "\n";
+  if (const std::string problem = SettleFolderFor(*create, sessionFolder); !problem.empty()) {
+    std::fprintf(stderr, "vostrelin-class: %s\n", problem.c_str());
     return 1;
   }
-  return 1;  // neither job is built yet
+  if (*seedOption) request.Seed = seed;
+  if (*create) return RunCreate(request);
+  return 1;  // marking is not built yet
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
+  return 1;
 }

@@ -1,5 +1,7 @@
 #include "model/control/session_offers.h"
 
+#include <algorithm>
+
 #include "session/session_record.h"
 
 namespace {
@@ -37,6 +39,8 @@ SessionOffers OffersFor(const TSessionRecord& record, LoginStep step) {
   // An analysis needs both measurements of its number.
   offers.Analysis.Go = !offers.Analysis.Done && offers.Prompt.Done && offers.Decay.Done;
   offers.ExportAndReset = true;
+  offers.Results = std::any_of(record.AnalysisSaved.begin(), record.AnalysisSaved.end(),
+                               [](Flag8 saved) { return bool(saved); });
   offers.Focus = FirstControl::ViewSample;
   return offers;
 }

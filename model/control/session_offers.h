@@ -28,13 +28,14 @@ struct SessionOffers {
   StepOffer Decay;
   StepOffer Analysis;
   bool ExportAndReset = false;  // "Export" and "Reset"
+  bool Results = false;         // "Results": once any analysis is saved
   FirstControl Focus = FirstControl::Reference;
 };
 
 // Logged out: only the login field of the step. Logged in without a sample: only "Go" of the
 // sample. With a sample: "View" of it, the measurement choice, the rows of the current
 // measurement, "Export" and "Reset"; an analysis is offered once both measurements of its
-// number are saved.
+// number are saved; the results once any measurement is analysed.
 SessionOffers OffersFor(const TSessionRecord& record, LoginStep step);
 
 // The student picked measurement m (1..10): the record keeps it in memory only, the file gets

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/fluorophore_catalogue.h"
+#include "model/creation/session_parameters.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 
@@ -29,4 +30,21 @@ void CopySystemSpectra(TSessionRecord& record, int system) {
     record.SoluteAbsorption[wavelength] = FluorophoreAbsorption(fluorophore, wavelength);
     record.FluorescenceSpectrum[wavelength] = FluorophoreEmission(fluorophore, wavelength);
   }
+}
+
+std::optional<CreationRefusal> FillSessionHeader(TSessionRecord& record,
+                                                 const SessionEntries& entries) {
+  record.Signature.Assign(SessionSignature);
+  if (!IsUsableReference(entries.Reference))
+    return CreationRefusal{ReferenceEntry, InvalidFilenameMessage};
+  record.SessionReference.Assign(entries.Reference);
+  record.Password.Assign(entries.Password);
+  record.StudentNames.Assign(entries.StudentNames);
+  record.SystemNumber = entries.SystemNumber;
+  for (int parameter = 1; parameter <= ParameterCount; ++parameter) {
+    if (!AcceptParameter(record, parameter, entries.Parameters[parameter]))
+      return CreationRefusal{parameter, ParameterRules()[parameter].Message};
+  }
+  CopySystemSpectra(record, record.SystemNumber);
+  return std::nullopt;
 }

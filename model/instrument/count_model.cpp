@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/common/random.h"
+#include "model/instrument/instrument_scales.h"
 #include "session/record_units.h"
 
 namespace {
@@ -164,10 +165,9 @@ float LifetimeAt(const TSampleState& sample, const TInstrumentSettings& settings
 }
 
 int ChannelShift(const TInstrumentSettings& settings, int timeScale) {
-  constexpr int LineDelays[] = {1, 2, 4, 8, 16, 32};  // ns
   float delay = 0.0f;
   for (int line = 1; line <= 6; ++line) {
-    if (settings.DelayLines[line]) delay += static_cast<float>(LineDelays[line - 1]);
+    if (settings.DelayLines[line]) delay += static_cast<float>(DelayLineNs.at(line - 1));
   }
   if (settings.DelaySide == TDelaySide::Start) delay = -delay;
   delay += Detectors()[settings.DetectorIndex].TransitTime;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "catalogue/instrument_catalogue.h"
+#include "model/common/physical_constants.h"
 #include "model/instrument/conversion_carries.h"
 #include "model/instrument/instrument_settings.h"
 #include "session/indexed_array.h"
@@ -11,7 +12,6 @@
 // The instrument's finest channel width (ns): a TAC range of 50 ns at a multiplier of 1, so
 // the 4096 channels span 46.37 ns. The width in general is TimeScale × BaseChannelWidth.
 constexpr float BaseChannelWidth = 0.01132f;
-constexpr double GasConstant = 0.008314472;  // kJ/(mol K)
 
 constexpr int DecayShapeLength = 8192;
 using DecayCurve = OneBased<float, DecayShapeLength>;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/instrument/instrument_scales.h"
 #include "session/record_units.h"
 
 namespace {
@@ -54,9 +55,9 @@ TSettingsProgress AdvanceSettings(TInstrumentSettings& settings) {
 }
 
 int TimeScaleOf(const TInstrumentSettings& settings) {
-  constexpr std::array<int, 3> RangeScale{1, 2, 4};
-  constexpr std::array<int, 3> MultiplierScale{1, 10, 100};
-  return RangeScale.at(settings.TacRange - 1) * MultiplierScale.at(settings.RangeMultiplier - 1);
+  // The shortest range, 50 ns, is one base step per channel.
+  const int rangeScale = TacRangeNs.at(settings.TacRange - 1) / TacRangeNs.front();
+  return rangeScale * RangeMultipliers.at(settings.RangeMultiplier - 1);
 }
 
 TWavelengthWindow MonochromatorWindow(std::int32_t wavelength, std::int32_t bandpass) {

@@ -1,9 +1,47 @@
 #include "model/notebook/notebook_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "model/creation/session_creation.h"
 #include "session/session_folder.h"
+
+namespace {
+
+// Writes all the bytes, going on after a partial write or an interrupting signal.
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
 
 std::optional<std::string> NotebookFileName(std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
   return SessionFolder() + "/" + std::string(reference) + ".notebook";
+}
+
+bool AppendToNotebook(std::string_view reference, const NotebookEntry& entry) {
+  try {
+    const std::optional<std::string> path = NotebookFileName(reference);
+    if (!path) return false;
+    // Texts that are not UTF-8 cannot reach here (the entries convert them); should one, it is
+    // written with U+FFFD in its place rather than lose the line.
+    const std::string line =
+        entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const int file = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    const bool written = WriteAll(file, line) && ::fsync(file) == 0;
+    const bool closed = ::close(file) == 0;
+    return written && closed;
+  } catch (...) {  // a line that cannot even be formed (no memory) is a line not written
+    return false;
+  }
 }

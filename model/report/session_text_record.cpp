@@ -1,6 +1,7 @@
 #include "model/report/session_text_record.h"
 
-#include "model/creation/session_creation.h"
+#include "catalogue/fluorophore_catalogue.h"
+#include "model/text/parameter_text.h"
 #include "session/file_replacement.h"
 #include "session/session_file.h"
 
@@ -31,6 +32,18 @@ constexpr OneBased<const char*, ParameterCount> ParameterLabels{{
 }};
 
 }  // namespace
+
+SessionTextRecordEntries TextRecordEntries(const SessionEntries& entries,
+                                           const TSessionRecord& record) {
+  SessionTextRecordEntries shown{entries.Reference,
+                                 entries.Password,
+                                 entries.StudentNames,
+                                 SystemName(entries.SystemNumber),
+                                 {}};
+  for (int parameter = 1; parameter <= ParameterCount; ++parameter)
+    shown.Parameters[parameter] = FormatParameter(record.*ParameterRanges[parameter].Field);
+  return shown;
+}
 
 std::string SessionTextRecordText(const SessionTextRecordEntries& entries) {
   std::string text = Line(SessionSignature) + Line("");

@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/creation/session_creation.h"
 #include "model/creation/session_parameters.h"
 #include "session/indexed_array.h"
 
 // The supervisor's plain-text record of a created session: Sessions/<reference>.txt, sixteen
 // lines ended by carriage return and line feed, each entry behind a label padded to 37
 // characters and ": ". Texts are 8-bit Latin-1, written as they stand.
+
+// A text record the supervisor asked for must not go missing unnoticed.
+constexpr const char* TextRecordFailedMessage = "Text record creation failed.";
 
 struct SessionTextRecordEntries {
   std::string Reference;  // in full, even beyond the 32 characters the session file keeps
@@ -18,6 +22,11 @@ struct SessionTextRecordEntries {
   std::string SystemName;
   OneBased<std::string, ParameterCount> Parameters;  // as the fields show them, e.g. "  1.00"
 };
+
+// What the text record of a session filled from the entries shows: the texts in full, the
+// system's name and each parameter as stored, re-shown in the screen's number format.
+SessionTextRecordEntries TextRecordEntries(const SessionEntries& entries,
+                                           const TSessionRecord& record);
 
 // The record's text, all sixteen lines.
 std::string SessionTextRecordText(const SessionTextRecordEntries& entries);

@@ -5,9 +5,11 @@
 #include <QLocale>
 #include <vector>
 
+#include "model/notebook/notebook_events.h"
 #include "model/report/export_selection.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
 
 namespace {
@@ -68,8 +70,11 @@ void TFRMEX::Button1Click() {
       {QStringLiteral("txt"), QStringLiteral("export"), QStringLiteral("Text file (*.txt)")});
   if (path.isEmpty()) return;
   const std::string report = SessionReportText(Session, ticked_, ReportDateTime());
-  if (!WriteSessionReport(QFile::encodeName(path).toStdString(), report))
+  if (!WriteSessionReport(QFile::encodeName(path).toStdString(), report)) {
     InfoDialog(QStringLiteral("Export failed."));
+    return;
+  }
+  WriteToNotebook(ReportExportedEntry(Session, Seams().Now()));
 }
 
 void TFRMEX::Button2Click() {

@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/notebook/notebook_events.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
@@ -134,10 +136,10 @@ void TFRMMS::ButtonM3Click() {
 }
 
 // SaveSession tells the user itself when the file could not be written; the preparation stays
-// stored in memory and the screen returns all the same.
+// stored in memory and the screen returns all the same. The notebook keeps only what was saved.
 void TFRMMS::ButtonM4Click() {
   SaveAndReturn(prep_, Session);
-  SaveSession(Session);
+  if (SaveSession(Session)) WriteToNotebook(SampleSavedEntry(Session, Seams().Now()));
   ShowState();
   ShowScreen(TScreen::SessionControl);
 }

@@ -86,14 +86,15 @@ void TFRMSC::CreateControls() {
   Button09 = NewButton("Button09", QStringLiteral("Export"), this);
   Button10 = NewButton("Button10", QStringLiteral("Reset"), this);
   Button11 = NewButton("Button11", QStringLiteral("Exit"), this);
+  Button12 = NewButton("Button12", QStringLiteral("Results"), this);
   PlaceControls(this, SessionControlLayout);
 }
 
 void TFRMSC::SetTabOrder() {
-  QWidget* const order[] = {Edit1,     Edit2,     Edit3,     Edit4,    CheckBox1,
-                            CheckBox2, CheckBox3, CheckBox4, Button01, Button02,
-                            ComboBox1, Button03,  Button04,  Button05, Button06,
-                            Button07,  Button08,  Button09,  Button10, Button11};
+  QWidget* const order[] = {Edit1,     Edit2,     Edit3,    Edit4,    CheckBox1, CheckBox2,
+                            CheckBox3, CheckBox4, Button01, Button02, ComboBox1, Button03,
+                            Button04,  Button05,  Button06, Button07, Button08,  Button12,
+                            Button09,  Button10,  Button11};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -110,6 +111,7 @@ void TFRMSC::ConnectHandlers() {
       {Button06, QStringLiteral("View the fluorescence decay.")},
       {Button07, QStringLiteral("Analyse the measured data.")},
       {Button08, QStringLiteral("View the data analysis.")},
+      {Button12, QStringLiteral("View the lifetimes and the activation energy.")},
       {Button09, QStringLiteral("Export the session to a text file.")},
       {Button10, QStringLiteral("Clear all data and start again.")},
       {Button11, QStringLiteral("End session?")},
@@ -133,5 +135,6 @@ void TFRMSC::ConnectHandlers() {
                {Button08, &TFRMSC::Button08Click},
                {Button09, &TFRMSC::Button09Click},
                {Button10, &TFRMSC::Button10Click},
-               {Button11, &TFRMSC::Button11Click}});
+               {Button11, &TFRMSC::Button11Click},
+               {Button12, &TFRMSC::Button12Click}});
 }

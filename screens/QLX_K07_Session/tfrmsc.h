@@ -56,6 +56,7 @@ class TFRMSC : public ScreenForm {
   QPushButton* Button09;
   QPushButton* Button10;
   QPushButton* Button11;
+  QPushButton* Button12;
 
  public slots:
   // Enter in the reference field: login step 1.
@@ -77,6 +78,7 @@ class TFRMSC : public ScreenForm {
   void Button09Click() { ShowScreen(TScreen::Export); }
   void Button10Click();
   void Button11Click();
+  void Button12Click();  // Results
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

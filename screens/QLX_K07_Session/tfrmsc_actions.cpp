@@ -7,11 +7,13 @@
 
 #include "catalogue/catalogue_limits.h"
 #include "model/control/login.h"
+#include "model/notebook/notebook_events.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/latin1_text.h"
+#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
@@ -56,6 +58,7 @@ void TFRMSC::ShowOffers(const SessionOffers& offers) {
   Button09->setEnabled(offers.ExportAndReset);
   Button10->setEnabled(offers.ExportAndReset);
   Button11->setEnabled(true);  // "Exit" is always offered
+  Button12->setEnabled(offers.Results);
 }
 
 QWidget* TFRMSC::ControlFor(FirstControl control) const {
@@ -144,10 +147,15 @@ void TFRMSC::ShowMeasurementScreen(bool prompt) {
 void TFRMSC::Button10Click() {
   if (!ConfirmDialog(QStringLiteral("This will erase all data.\nAre you sure?"))) return;
   ResetSession(Session);
-  SaveSession(Session);  // a failure is reported by the save; the reset stays in memory
+  // A failure is reported by the save; the reset stays in memory.
+  if (SaveSession(Session)) WriteToNotebook(SessionResetEntry(Session, Seams().Now()));
   ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMSC::Button11Click() {
   TerminateProgram();
+}
+
+void TFRMSC::Button12Click() {
+  ShowScreen(TScreen::Results);
 }

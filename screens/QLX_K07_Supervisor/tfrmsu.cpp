@@ -71,12 +71,14 @@ void TFRMSU::CreateControls() {
   Button1 = NewEnterButton("Button1", QStringLiteral("Generate session file"), this);
   CheckBox1 = NewCheckBox("CheckBox1", QStringLiteral("Save Text Record"), this);
   Button2 = NewEnterButton("Button2", QStringLiteral("Exit"), this);
+  Button3 = NewEnterButton("Button3", QStringLiteral("Create class..."), this);
   PlaceControls(this, SessionCreationLayout);
 }
 
 void TFRMSU::SetTabOrder() {
-  QWidget* const order[] = {EditT1, EditT2, EditT3, ComboBox1, EditP1,  EditP2,    EditP3, EditP4,
-                            EditP5, EditP6, EditP7, EditP8,    Button1, CheckBox1, Button2};
+  QWidget* const order[] = {EditT1,  EditT2,    EditT3,  ComboBox1, EditP1, EditP2,
+                            EditP3,  EditP4,    EditP5,  EditP6,    EditP7, EditP8,
+                            Button1, CheckBox1, Button2, Button3};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -91,6 +93,7 @@ void TFRMSU::ConnectHandlers() {
   connect(ComboBox1, &QComboBox::activated, this, &TFRMSU::ComboBox1Change);
   connect(Button1, &QPushButton::clicked, this, &TFRMSU::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TFRMSU::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TFRMSU::Button3Click);
 }
 
 bool TFRMSU::eventFilter(QObject* watched, QEvent* event) {

@@ -6,13 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "model/creation/session_creation.h"
 #include "model/creation/session_parameters.h"
 #include "screens/shell/screen_form.h"
 #include "session/indexed_array.h"
 
 // The supervisor's session file creation screen. The supervisor types a reference, a password
 // and the student's name, picks a fluorophore system, adjusts the eight parameters it proposes
-// and generates the session file (and, when asked, a text record of the entries beside it).
+// and generates the session file (and, when asked, a text record of the entries beside it); or
+// creates a whole class from a roster.
 class TFRMSU : public ScreenForm {
   Q_OBJECT
 
@@ -55,6 +57,7 @@ class TFRMSU : public ScreenForm {
   QPushButton* Button1;
   QCheckBox* CheckBox1;
   QPushButton* Button2;
+  QPushButton* Button3;
 
  public slots:
   // The supervisor picked a system: its defaults replace the eight parameters.
@@ -67,6 +70,10 @@ class TFRMSU : public ScreenForm {
   void Button1Click();
   // "Exit": ends the program.
   void Button2Click();
+  // "Create class...": one session file per row of a roster the supervisor chooses, checked
+  // as "Generate session file" checks its fields; text records when "Save Text Record" is
+  // ticked. All problems, or how many sessions were made, in one message.
+  void Button3Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,9 +84,9 @@ class TFRMSU : public ScreenForm {
   void ConnectHandlers();
   void FormCreate();
   void ShowSystemDefaults(int system);
-  // Stores and re-shows the eight parameters in order; false at the first one refused.
-  bool AcceptParameters();
-  void SaveTextRecord();
+  SessionEntries TypedEntries() const;
+  // Shows the first count parameters as stored, in the number format ("5" becomes "  5.00").
+  void ReshowAcceptedParameters(int count);
 
   OneBased<QLineEdit*, ParameterCount> parameterFields_;
 };

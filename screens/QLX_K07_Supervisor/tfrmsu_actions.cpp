@@ -9,16 +9,12 @@
 #include "model/report/session_text_record.h"
 #include "model/text/parameter_text.h"
 #include "screens/shell/dialogs.h"
-#include "screens/shell/latin1_text.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 
 namespace {
 
-const QString InvalidFilenameMessage = QStringLiteral("Invalid filename.");
 const QString CreatedMessage = QStringLiteral("Session file created.");
-// A text record the supervisor asked for must not go missing unnoticed.
-const QString TextRecordFailedMessage = QStringLiteral("Text record creation failed.");
 
 // The 8-bit text the session record and the text record keep (the fields accept no other).
 std::string Latin1(const QString& text) {
@@ -59,46 +55,33 @@ void TFRMSU::ShowSystemDefaults(int system) {
 }
 
 void TFRMSU::Button1Click() {
-  Session.Signature.Assign(SessionSignature);
-  if (!IsUsableReference(Latin1(EditT1->text()))) {
-    EditT1->setFocus();
-    InfoDialog(InvalidFilenameMessage);
+  const SessionEntries entries = TypedEntries();
+  const auto refusal = FillSessionHeader(Session, entries);
+  ReshowAcceptedParameters(refusal ? refusal->Entry - 1 : ParameterCount);
+  if (refusal) {
+    (refusal->Entry == ReferenceEntry ? EditT1 : parameterFields_[refusal->Entry])->setFocus();
+    InfoDialog(QString::fromLatin1(refusal->Message));
     return;
   }
-  AssignText(Session.SessionReference, EditT1->text());
-  AssignText(Session.Password, EditT2->text());
-  AssignText(Session.StudentNames, EditT3->text());
-  Session.SystemNumber = ComboBox1->currentData().toInt();
-  if (!AcceptParameters()) return;
-
-  CopySystemSpectra(Session, Session.SystemNumber);
   if (SaveSession(Session)) InfoDialog(CreatedMessage);  // a failure has been shown by SaveSession
-  if (CheckBox1->isChecked()) SaveTextRecord();
+  if (CheckBox1->isChecked() && !WriteSessionTextRecord(TextRecordEntries(entries, Session)))
+    InfoDialog(QString::fromLatin1(TextRecordFailedMessage));
 }
 
-bool TFRMSU::AcceptParameters() {
-  for (int parameter = 1; parameter <= ParameterCount; ++parameter) {
-    QLineEdit* field = parameterFields_[parameter];
-    const auto value = AcceptParameter(Session, parameter, Latin1(field->text()));
-    if (!value) {
-      field->setFocus();
-      InfoDialog(QString::fromLatin1(ParameterRules()[parameter].Message));
-      return false;
-    }
-    field->setText(Shown(*value));
-  }
-  return true;
-}
-
-void TFRMSU::SaveTextRecord() {
-  SessionTextRecordEntries entries{Latin1(EditT1->text()),
-                                   Latin1(EditT2->text()),
-                                   Latin1(EditT3->text()),
-                                   SystemName(Session.SystemNumber),
-                                   {}};
+SessionEntries TFRMSU::TypedEntries() const {
+  SessionEntries entries{Latin1(EditT1->text()),
+                         Latin1(EditT2->text()),
+                         Latin1(EditT3->text()),
+                         ComboBox1->currentData().toInt(),
+                         {}};
   for (int parameter = 1; parameter <= ParameterCount; ++parameter)
     entries.Parameters[parameter] = Latin1(parameterFields_[parameter]->text());
-  if (!WriteSessionTextRecord(entries)) InfoDialog(TextRecordFailedMessage);
+  return entries;
+}
+
+void TFRMSU::ReshowAcceptedParameters(int count) {
+  for (int parameter = 1; parameter <= count; ++parameter)
+    parameterFields_[parameter]->setText(Shown(Session.*ParameterRanges[parameter].Field));
 }
 
 void TFRMSU::Button2Click() {

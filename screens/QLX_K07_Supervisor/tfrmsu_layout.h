@@ -18,4 +18,6 @@ inline constexpr ControlPlace SessionCreationLayout[] = {
     {"EditP8", 441, 412, 75, 21},
 
     {"Button1", 100, 449, 168, 25}, {"CheckBox1", 276, 457, 0, 0},    {"Button2", 441, 449, 75, 25},
+
+    {"Button3", 100, 497, 168, 25},
 };

@@ -14,6 +14,7 @@
 
 #include "model/instrument/instrument_engine.h"
 #include "model/instrument/recorded_curve.h"
+#include "model/notebook/counting_watch.h"
 #include "model/plot/analyser_display.h"
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
@@ -53,8 +54,9 @@ class TFRMTC : public ScreenForm {
   void RefreshMeasurementScreen();
   void ClearInstrumentState();
   void ResetMeasurementControls();
-  // Copies the current settings into the session and saves it; a failure is shown by the save.
-  void StoreInstrumentSettings();
+  // Copies the current settings into the session and saves it; false, shown by the save, when
+  // the file could not be written.
+  bool StoreInstrumentSettings();
 
   // The working state, for reading.
   const TInstrument& Instrument() const { return instrument_; }
@@ -203,6 +205,7 @@ class TFRMTC : public ScreenForm {
   TCurve curve_ = TCurve::Decay;  // chosen by whoever opens the screen
   TInstrument instrument_;
   TAnalyserDisplay display_;
+  TCountingWatch watch_;  // the counting into the analyser since it was last cleared
   bool ticking_ = false;
 };
 

@@ -6,9 +6,12 @@
 #include "catalogue/instrument_catalogue.h"
 #include "model/instrument/settings_entry.h"
 #include "model/instrument/settings_record.h"
+#include "model/notebook/curve_entry.h"
 #include "model/text/fixed_point_text.h"
 #include "model/text/typed_numbers.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "screens/shell/dialogs.h"
+#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
 #include "session/record_units.h"
 #include "session/reset_values.h"
@@ -97,6 +100,7 @@ void TFRMTC::OpenFor(TCurve curve) {
 
 void TFRMTC::ClearInstrumentState() {
   ClearInstrument(instrument_);
+  watch_ = TCountingWatch{};
   display_.PlotReady = false;
   ResetPeak(display_);
   display_.CursorChannel = 1;
@@ -211,10 +215,10 @@ void TFRMTC::ShowLampLimits() {
   Label09->adjustSize();
 }
 
-void TFRMTC::StoreInstrumentSettings() {
+bool TFRMTC::StoreInstrumentSettings() {
   ReadSettingsFromControls();
   WriteSettings(instrument_.Settings, Session);
-  SaveSession(Session);  // a failure is reported by the save
+  return SaveSession(Session);  // a failure is reported by the save
 }
 
 // The buttons and boxes without handlers are the settings themselves.
@@ -250,6 +254,7 @@ void TFRMTC::Button2Click() {
 
 void TFRMTC::Button3Click() {
   ClearCounts(instrument_.Acquisition);
+  watch_ = TCountingWatch{};
   ResetPeak(display_);
   display_.PlotReady = false;
 }
@@ -263,7 +268,8 @@ void TFRMTC::Button4Click() {
 void TFRMTC::Button5Click() {
   instrument_.Acquisition.Acquiring = false;
   StoreCurve(instrument_.Acquisition.McaCounts, curve_, Session);
-  StoreInstrumentSettings();
+  if (StoreInstrumentSettings())
+    WriteToNotebook(CurveSavedEntry(Session, curve_, watch_, Seams().Now()));
   ShowScreen(TScreen::SessionControl);
 }
 
@@ -366,6 +372,8 @@ void TFRMTC::MeasurementTick() {
   if (!display_.PlotReady) ClearPlot(display_);
   ReadSettingsFromControls();
   const TSettingsProgress progress = EngineTick(instrument_, Prompt());
+  if (const std::optional<TCountedTick> counted = CountedTickOf(instrument_))
+    WatchTick(watch_, *counted);
   const TInstrumentSettings& s = instrument_.Settings;
   ShowMovement(progress.Excitation, Shape1, Label02,
                progress.Excitation.Arrived ? WavelengthAtRest(s.ExcitationWavelength)

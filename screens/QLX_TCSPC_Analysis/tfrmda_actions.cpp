@@ -3,9 +3,11 @@
 #include "model/analysis/analysis_ranges.h"
 #include "model/analysis/lifetime_fit.h"
 #include "model/instrument/channel_columns.h"
+#include "model/notebook/notebook_events.h"
 #include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
@@ -164,6 +166,7 @@ void TFRMDA::Button1Click() {
 void TFRMDA::Button2Click() {
   StoreAnalysis(*analysis_, Session);
   RememberSettings(*analysis_, Session);
-  SaveSession(Session);  // a failure is reported by the save
+  // A failure is reported by the save.
+  if (SaveSession(Session)) WriteToNotebook(AnalysisSavedEntry(Session, Seams().Now()));
   ShowScreen(TScreen::SessionControl);
 }

@@ -32,6 +32,10 @@ QString RealSaveFileName(const SaveFileRequest& request) {
   return dialog.selectedFiles().first();
 }
 
+QString RealOpenFileName(const OpenFileRequest& request) {
+  return QFileDialog::getOpenFileName(nullptr, request.Caption, QString(), request.Filter);
+}
+
 void RealEndProcess(int exitCode) {
   std::fflush(nullptr);
   std::_Exit(exitCode);  // at once: no event loop, no destructors, nothing saved
@@ -48,8 +52,13 @@ std::uint32_t RealMillisecondTicks() {
       std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
+std::chrono::system_clock::time_point RealNow() {
+  return std::chrono::system_clock::now();
+}
+
 ShellSeams RealSeams() {
-  return {RealInfo, RealConfirm, RealSaveFileName, RealEndProcess, RealNote, RealMillisecondTicks};
+  return {RealInfo,       RealConfirm, RealSaveFileName,     RealOpenFileName,
+          RealEndProcess, RealNote,    RealMillisecondTicks, RealNow};
 }
 
 }  // namespace
@@ -73,6 +82,10 @@ bool ConfirmDialog(const QString& text) {
 
 QString SaveFileDialog(const SaveFileRequest& request) {
   return Seams().SaveFileName(request);
+}
+
+QString OpenFileDialog(const OpenFileRequest& request) {
+  return Seams().OpenFileName(request);
 }
 
 void LogNote(const QString& text) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
-// Everything a screen does that a headless test cannot: message boxes, the file-save dialog,
+// Everything a screen does that a headless test cannot: message boxes, the file dialogs,
 // ending the process, the activity notes and the clock. The program uses the real ones; tests
 // replace them through Seams().
 
@@ -14,13 +15,20 @@ struct SaveFileRequest {
   QString Filter;
 };
 
+struct OpenFileRequest {
+  QString Caption;
+  QString Filter;  // e.g. "Rosters (*.csv)"
+};
+
 struct ShellSeams {
   std::function<void(const QString& text)> Info;
   std::function<bool(const QString& text)> Confirm;
   std::function<QString(const SaveFileRequest& request)> SaveFileName;  // empty when cancelled
+  std::function<QString(const OpenFileRequest& request)> OpenFileName;  // empty when cancelled
   std::function<void(int exitCode)> EndProcess;
   std::function<void(const QString& text)> Note;
   std::function<std::uint32_t()> MillisecondTicks;
+  std::function<std::chrono::system_clock::time_point()> Now;  // the wall clock
 };
 
 // The seams in use; assign a member to replace it, RestoreRealSeams() to go back.
@@ -33,6 +41,8 @@ void InfoDialog(const QString& text);
 bool ConfirmDialog(const QString& text);
 // Modal file-save dialog; the chosen path, or empty when cancelled.
 QString SaveFileDialog(const SaveFileRequest& request);
+// Modal file-open dialog for an existing file; the chosen path, or empty when cancelled.
+QString OpenFileDialog(const OpenFileRequest& request);
 // Activity notes at fixed events. Kept nowhere unless VOSTRELIN_NOTES is set in the
 // environment, in which case they are printed to standard error.
 void LogNote(const QString& text);

@@ -1,5 +1,7 @@
 #include "screens/shell/latin1_entry.h"
 
+#include "model/text/latin1.h"
+
 namespace {
 
 constexpr char16_t LastLatin1 = 0xFF;
@@ -12,10 +14,9 @@ Latin1Entry::Latin1Entry(Case letterCase, QObject* parent)
 QValidator::State Latin1Entry::validate(QString& input, int& /*position*/) const {
   for (QChar& character : input) {
     if (character.unicode() > LastLatin1) return Invalid;
-    if (letterCase_ == Case::Upper) {
-      const QChar capital = character.toUpper();
-      if (capital.unicode() <= LastLatin1) character = capital;
-    }
+    if (letterCase_ == Case::Upper)
+      character = QChar(static_cast<unsigned char>(
+          Latin1Capital(static_cast<char>(static_cast<unsigned char>(character.unicode())))));
   }
   return Acceptable;  // also when empty: Enter in an empty field is a valid entry
 }

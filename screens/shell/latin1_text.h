@@ -4,6 +4,5 @@
 
 #include "session/record_types.h"
 
-// The session record keeps 8-bit Latin-1 text; characters outside Latin-1 become '?'.
+// The session record's 8-bit Latin-1 text as a QString.
 QString TextOf(const String32& text);
-void AssignText(String32& target, const QString& text);

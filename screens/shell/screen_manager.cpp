@@ -18,11 +18,13 @@ const IndexedArray<const char*, ScreenTable::First, ScreenTable::Last> ShowNotes
     "Supervisor activated",
     "Decay analysis activated",
     "Export activated",
+    "Results activated",
 }};
 
 // The start-up screen first, then the others by identifier.
-std::array<ScreenForm*, 7> AllScreens() {
-  return {Startup, Screens[3], Screens[4], Screens[5], Screens[6], Screens[7], Screens[8]};
+std::array<ScreenForm*, 8> AllScreens() {
+  return {Startup,    Screens[3], Screens[4], Screens[5],
+          Screens[6], Screens[7], Screens[8], Screens[9]};
 }
 
 }  // namespace

@@ -6,32 +6,33 @@
 
 class ScreenForm;
 
-// The screens the manager shows, by their numbers 3..8 (the start-up screen shows itself).
+// The screens the manager shows, by their numbers 3..9 (the start-up screen shows itself).
 enum class TScreen {
   SessionControl = 3,
   SamplePreparation,
   DecayMeasurement,
   SessionCreation,
   DecayAnalysis,
-  Export
+  Export,
+  Results
 };
 
 constexpr int ScreenNumber(TScreen screen) {
   return static_cast<int>(screen);
 }
 
-using ScreenTable =
-    IndexedArray<ScreenForm*, ScreenNumber(TScreen::SessionControl), ScreenNumber(TScreen::Export)>;
+using ScreenTable = IndexedArray<ScreenForm*, ScreenNumber(TScreen::SessionControl),
+                                 ScreenNumber(TScreen::Results)>;
 
-// Hands the screen manager the start-up screen and the six screens by identifier.
+// Hands the screen manager the start-up screen and the seven screens by identifier.
 void RegisterScreens(ScreenForm* startup, const ScreenTable& screens);
 
-// The form registered for the screen; none before registration or for a number outside 3..8.
+// The form registered for the screen; none before registration or for a number outside 3..9.
 ScreenForm* RegisteredScreen(TScreen screen);
 
 // Makes the screen the only visible one, at the place of the screen visible until now, gives it
-// the focus and refreshes it. A number outside 3..8 (a damaged value cast) changes nothing.
+// the focus and refreshes it. A number outside 3..9 (a damaged value cast) changes nothing.
 void ShowScreen(TScreen screen);
 
-// Runs the refresh routine of whichever of the screens 3..8 is visible.
+// Runs the refresh routine of whichever of the screens 3..9 is visible.
 void RefreshScreen();

@@ -6,7 +6,9 @@
 #include "e2e/analysis_steps.h"
 #include "e2e/program_run.h"
 #include "e2e/road_steps.h"
+#include "model/text/fixed_point_text.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
@@ -169,6 +171,38 @@ class LeaveAndResumeTest : public QObject {
     STEP(CloseAndExpectNothingSaved(&da));
   }
 
+  // The analysis saved, then "Exit": the next run shows it on the results screen, with what
+  // the session file holds.
+  void AnalyseSaveAndFindTheResults() {
+    STEP(StartStudentRun());
+    TFRMSC& sc = *run_->SessionControl;
+    QVERIFY(!sc.Button12->isEnabled());  // nothing analysed yet
+    TFRMDA& da = *run_->DecayAnalysis;
+    Click(sc.Button07);
+    STEP(TypeAnalysisSettings(da, RoadRanges, RoadTimeCalibration));
+    Click(da.Button4);  // "Auto"
+    Click(da.Button3);  // "Analyse"
+    Click(da.Button2);  // "Save and Return"
+    STEP(Arrive(&sc));
+    Click(sc.Button11);  // "Exit"
+
+    STEP(StartStudentRun());
+    TFRMSC& again = *run_->SessionControl;
+    QVERIFY(again.Button12->isEnabled());
+    Click(again.Button12);
+    TFRMRS& rs = *run_->Results;
+    STEP(Arrive(&rs));
+    const auto file = ReadSavedSession("ABC");
+    QVERIFY(file->AnalysisSaved[1] && file->AnaLifetime[1] > 0.0f);
+    QCOMPARE(rs.TableWidget1->rowCount(), 1);
+    QCOMPARE(rs.TableWidget1->item(0, 0)->text(), QStringLiteral("1"));
+    QVERIFY2(rs.TableWidget1->item(0, 5)->text().startsWith(
+                 QString::fromStdString(FixedPointText(file->AnaLifetime[1], 3))),
+             qPrintable(rs.TableWidget1->item(0, 5)->text()));
+    Click(rs.Button3);  // "Return"
+    STEP(Arrive(&again));
+  }
+
  private slots:
   void initTestCase() { UseFormFont(); }
 
@@ -179,6 +213,7 @@ class LeaveAndResumeTest : public QObject {
     STEP(CountADecayAndCloseTheWindow());
     STEP(ResumeAnalyseAndCloseTheWindow());
     STEP(FindTheAnalysisGone());
+    STEP(AnalyseSaveAndFindTheResults());
     QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
   }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 #include "screens/shell/dialogs.h"
@@ -10,6 +11,11 @@
 // the prepared answer, the process is never ended, notes are kept.
 class ShellRecorder {
  public:
+  // The wall clock stands at 2026-12-12T20:51:03Z.
+  static constexpr std::chrono::system_clock::time_point RecordedNow{
+      std::chrono::sys_days{std::chrono::year{2026} / 12 / 12} + std::chrono::hours{20} +
+      std::chrono::minutes{51} + std::chrono::seconds{3}};
+
   ShellRecorder() {
     Seams().Info = [this](const QString& text) { infos << text; };
     Seams().Confirm = [this](const QString& text) {
@@ -20,9 +26,14 @@ class ShellRecorder {
       saveRequests.push_back(request);
       return saveFileAnswer;
     };
+    Seams().OpenFileName = [this](const OpenFileRequest& request) {
+      openRequests.push_back(request);
+      return openFileAnswer;
+    };
     Seams().EndProcess = [this](int code) { exitCode = code; };
     Seams().Note = [this](const QString& text) { notes << text; };
     Seams().MillisecondTicks = [] { return 12345u; };
+    Seams().Now = [] { return RecordedNow; };
   }
   ~ShellRecorder() { RestoreRealSeams(); }
   ShellRecorder(const ShellRecorder&) = delete;
@@ -32,7 +43,9 @@ class ShellRecorder {
   QStringList questions;
   QStringList notes;
   QList<SaveFileRequest> saveRequests;
+  QList<OpenFileRequest> openRequests;
   std::optional<int> exitCode;
   bool confirmAnswer = false;
   QString saveFileAnswer;
+  QString openFileAnswer;
 };

@@ -43,6 +43,7 @@ TEST(OffersFor, LoggedOutOffersOnlyTheLoginFieldOfTheStep) {
     EXPECT_FALSE(offers.MeasurementChoice);
     EXPECT_EQ(offers.Measurement, 1);
     EXPECT_FALSE(offers.ExportAndReset);
+    EXPECT_FALSE(offers.Results);
     EXPECT_EQ(offers.Focus, c.focus);
   }
 }
@@ -89,6 +90,19 @@ TEST(OffersFor, LoggedInTheRowsFollowTheCurrentMeasurement) {
     EXPECT_EQ(offers.ExportAndReset, c.samplePrepared) << c.name;
     EXPECT_EQ(offers.Focus, c.focus) << c.name;
   }
+}
+
+// "Results" is offered once any measurement is analysed, whichever measurement is picked.
+TEST(OffersFor, ResultsOnceAnyAnalysisIsSaved) {
+  auto record = std::make_unique<TSessionRecord>();
+  record->SamplePrepared = true;
+  record->CurrentMeasurement = 2;
+  for (int m = 1; m <= MeasurementCount; ++m)
+    record->PromptRecorded[m] = record->DecayRecorded[m] = true;
+  EXPECT_FALSE(OffersFor(*record, LoginStep::LoggedIn).Results);
+  record->AnalysisSaved[9] = true;
+  EXPECT_TRUE(OffersFor(*record, LoginStep::LoggedIn).Results);
+  EXPECT_FALSE(OffersFor(*record, LoginStep::Password).Results);
 }
 
 // Each pick shows the rows of the picked measurement only, whatever the others hold.

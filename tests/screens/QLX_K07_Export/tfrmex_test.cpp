@@ -14,6 +14,7 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/layout_check.h"
+#include "support/notebook_lines.h"
 #include "support/report_sections.h"
 #include "support/screen_bench.h"
 
@@ -170,6 +171,7 @@ class ExportTest : public QObject {
     bench->recorder.saveFileAnswer = Scratch("missing/export.txt");
     Click(ex->Button1);
     QCOMPARE(bench->recorder.infos, QStringList{ExportFailed});
+    QVERIFY(NotebookLines("ABC").empty());
     QVERIFY(!QFile::exists(bench->recorder.saveFileAnswer));
     QCOMPARE(QDir(Scratch(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"Sessions"});
@@ -200,6 +202,9 @@ class ExportTest : public QObject {
     const std::string expected = SessionReportText(Session, selection, dateTime.toStdString());
     QCOMPARE(written.size(), qsizetype(expected.size()));
     QVERIFY(written == QByteArray::fromStdString(expected));
+    const auto lines = NotebookLines("ABC");
+    QCOMPARE(lines.size(), std::size_t{1});
+    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("report_exported"));
   }
 
   void eachShowingStartsUnticked() {

@@ -17,6 +17,7 @@
 #include "support/created_session.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
+#include "support/notebook_lines.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -360,6 +361,13 @@ class SamplePreparationTest : public QObject {
     QCOMPARE(file->DilutionVolume, prep.CurrentDilutionVolume);
     QCOMPARE(file->SampleConcentration, concentration);
 
+    const auto lines = NotebookLines("ABC");
+    QCOMPARE(lines.size(), std::size_t{1});
+    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("sample_saved"));
+    QCOMPARE(static_cast<float>(lines[0]["weight_mg"].get<double>()), prep.CurrentWeight);
+    QCOMPARE(static_cast<float>(lines[0]["concentration_mol_per_l"].get<double>()), concentration);
+    QVERIFY(!lines[0].contains("measurement"));
+
     Open();
     QCOMPARE(EnabledControls(*ms),
              (QStringList{"RadioGroup4", "UpDown4", "PaintBox1", "ButtonM3"}));
@@ -405,6 +413,7 @@ class SamplePreparationTest : public QObject {
     std::filesystem::remove_all("Sessions");
     Click(ms->ButtonM4);
     QCOMPARE(bench->recorder.infos, QStringList{QStringLiteral("File creation failed.")});
+    QVERIFY(NotebookLines("ABC").empty());
     QVERIFY(Session.SamplePrepared);
     QVERIFY(bench->screens->SessionControl->isVisible());
   }

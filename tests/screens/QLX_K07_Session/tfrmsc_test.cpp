@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Session/tfrmsc_layout.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
@@ -22,6 +23,7 @@
 #include "support/created_session.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
+#include "support/notebook_lines.h"
 #include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
@@ -59,10 +61,10 @@ QString FocusName() {
 // The controls a user could work with, by name, that are enabled (the hint line is left out:
 // it is always enabled).
 QStringList EnabledControls(const TFRMSC& sc) {
-  return EnabledNames({sc.Edit1, sc.Edit2, sc.Edit3, sc.CheckBox1, sc.CheckBox2, sc.CheckBox3,
-                       sc.CheckBox4, sc.Button01, sc.Button02, sc.ComboBox1, sc.Button03,
-                       sc.Button04, sc.Button05, sc.Button06, sc.Button07, sc.Button08, sc.Button09,
-                       sc.Button10, sc.Button11});
+  return EnabledNames({sc.Edit1,     sc.Edit2,     sc.Edit3,    sc.CheckBox1, sc.CheckBox2,
+                       sc.CheckBox3, sc.CheckBox4, sc.Button01, sc.Button02,  sc.ComboBox1,
+                       sc.Button03,  sc.Button04,  sc.Button05, sc.Button06,  sc.Button07,
+                       sc.Button08,  sc.Button09,  sc.Button10, sc.Button11,  sc.Button12});
 }
 
 QStringList TickedBoxes(const TFRMSC& sc) {
@@ -73,10 +75,12 @@ const QStringList StateA{"Edit1", "Button11"};
 const QStringList StateA2{"Edit2", "Button11"};
 const QStringList StateB{"Button01", "Button11"};
 
-// State C: "View" of step 1, the measurement box, the given step-2 buttons, and the last three.
-QStringList StateC(const QStringList& step2Buttons) {
+// State C: "View" of step 1, the measurement box, the given step-2 buttons, "Export", "Reset"
+// and "Exit", and "Results" once any measurement is analysed.
+QStringList StateC(const QStringList& step2Buttons, bool anyAnalysed = false) {
   return QStringList{"Button02", "ComboBox1"} + step2Buttons +
-         QStringList{"Button09", "Button10", "Button11"};
+         QStringList{"Button09", "Button10", "Button11"} +
+         (anyAnalysed ? QStringList{"Button12"} : QStringList());
 }
 
 }  // namespace
@@ -148,6 +152,7 @@ class SessionControlTest : public QObject {
         {sc->Button09, "Export"},
         {sc->Button10, "Reset"},
         {sc->Button11, "Exit"},
+        {sc->Button12, "Results"},
     };
     for (const auto& [control, caption] : captions)
       QCOMPARE(control->property("text").toString(), QString::fromLatin1(caption));
@@ -173,7 +178,8 @@ class SessionControlTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(sc));
     for (QWidget* control : std::initializer_list<QWidget*>{
              sc->Edit2, sc->Button01, sc->Button02, sc->ComboBox1, sc->Button03, sc->Button04,
-             sc->Button05, sc->Button06, sc->Button07, sc->Button08, sc->Button09, sc->Button10})
+             sc->Button05, sc->Button06, sc->Button07, sc->Button08, sc->Button12, sc->Button09,
+             sc->Button10})
       control->setEnabled(true);
     const struct {
       const char* control;
@@ -189,6 +195,7 @@ class SessionControlTest : public QObject {
         {"Button06", "View the fluorescence decay."},
         {"Button07", "Analyse the measured data."},
         {"Button08", "View the data analysis."},
+        {"Button12", "View the lifetimes and the activation energy."},
         {"Button09", "Export the session to a text file."},
         {"Button10", "Clear all data and start again."},
         {"Button11", "End session?"},
@@ -381,7 +388,7 @@ class SessionControlTest : public QObject {
         << true << 7 << true << true << false << StateC({"Button04", "Button06", "Button07"})
         << QStringList{"CheckBox1", "CheckBox2", "CheckBox3"} << "Button02";
     QTest::newRow("C: measurement 10 analysed")
-        << true << 10 << true << true << true << StateC({"Button04", "Button06", "Button08"})
+        << true << 10 << true << true << true << StateC({"Button04", "Button06", "Button08"}, true)
         << QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"} << "Button02";
   }
   void loggedInStates() {
@@ -420,10 +427,12 @@ class SessionControlTest : public QObject {
       QStringList enabled;
       QStringList ticked;
     } rows[] = {
-        {StateC({"Button03", "Button05"}), {"CheckBox1"}},
-        {StateC({"Button04", "Button05"}), {"CheckBox1", "CheckBox2"}},
-        {StateC({"Button04", "Button06", "Button07"}), {"CheckBox1", "CheckBox2", "CheckBox3"}},
-        {StateC({"Button03", "Button05"}), {"CheckBox1"}},
+        // Measurement 1 is analysed: "Results" stays offered whichever is picked.
+        {StateC({"Button03", "Button05"}, true), {"CheckBox1"}},
+        {StateC({"Button04", "Button05"}, true), {"CheckBox1", "CheckBox2"}},
+        {StateC({"Button04", "Button06", "Button07"}, true),
+         {"CheckBox1", "CheckBox2", "CheckBox3"}},
+        {StateC({"Button03", "Button05"}, true), {"CheckBox1"}},
     };
     for (int m = 2; m <= 5; ++m) {
       QTest::keyClick(sc->ComboBox1, Qt::Key_Down);
@@ -473,6 +482,7 @@ class SessionControlTest : public QObject {
     QTest::newRow("Go: analysis") << true << true << false << "Button07" << 7 << -1;
     QTest::newRow("View: analysis") << true << true << true << "Button08" << 7 << -1;
     QTest::newRow("Export") << true << false << false << "Button09" << 8 << -1;
+    QTest::newRow("Results") << true << true << true << "Button12" << 9 << -1;
   }
   void buttonsLeadToTheirScreens() {
     QFETCH(bool, samplePrepared);
@@ -502,6 +512,7 @@ class SessionControlTest : public QObject {
     if (screen == ScreenNumber(TScreen::DecayAnalysis))
       target = bench_->screens->DecayAnalysis.get();
     if (screen == ScreenNumber(TScreen::Export)) target = bench_->screens->Export.get();
+    if (screen == ScreenNumber(TScreen::Results)) target = bench_->screens->Results.get();
     QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{target});
     const TCurve chosen = promptMode == 1 ? TCurve::Prompt : TCurve::Decay;
     QCOMPARE(bench_->screens->DecayMeasurement->Curve(), promptMode == -1 ? before : chosen);
@@ -546,6 +557,9 @@ class SessionControlTest : public QObject {
     QCOMPARE(onDisk->DecayCounts[4][100], 0);
     QCOMPARE(onDisk->SampleConcentration, 0.0f);
     QVERIFY(!onDisk->LampOn);
+    const auto lines = NotebookLines("ABC");
+    QCOMPARE(lines.size(), std::size_t{1});
+    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("session_reset"));
 
     QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{sc});
     QCOMPARE(EnabledControls(*sc), StateB);
@@ -581,6 +595,7 @@ class SessionControlTest : public QObject {
     QTest::mouseClick(sc->Button10, Qt::LeftButton);
 
     QCOMPARE(bench_->recorder.infos, QStringList{"File creation failed."});
+    QVERIFY(NotebookLines("ABC").empty());  // the notebook never claims what the file lacks
     QVERIFY(FileBytes(SessionPath) == file);
     QVERIFY(!Session.SamplePrepared);
     QCOMPARE(EnabledControls(*sc), StateB);

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -94,9 +95,10 @@ class SessionCreationTest : public QObject {
   }
 
   void controlsStandInTabOrder() {
-    QWidget* const order[] = {su_->EditT1, su_->EditT2, su_->EditT3,  su_->ComboBox1, su_->EditP1,
-                              su_->EditP2, su_->EditP3, su_->EditP4,  su_->EditP5,    su_->EditP6,
-                              su_->EditP7, su_->EditP8, su_->Button1, su_->CheckBox1, su_->Button2};
+    QWidget* const order[] = {su_->EditT1,  su_->EditT2,    su_->EditT3,  su_->ComboBox1,
+                              su_->EditP1,  su_->EditP2,    su_->EditP3,  su_->EditP4,
+                              su_->EditP5,  su_->EditP6,    su_->EditP7,  su_->EditP8,
+                              su_->Button1, su_->CheckBox1, su_->Button2, su_->Button3};
     su_->EditT1->setFocus();
     for (QWidget* control : order) {
       QCOMPARE(QApplication::focusWidget(), control);
@@ -105,6 +107,7 @@ class SessionCreationTest : public QObject {
     QCOMPARE(su_->Button1->text(), QStringLiteral("Generate session file"));
     QCOMPARE(su_->CheckBox1->text(), QStringLiteral("Save Text Record"));
     QCOMPARE(su_->Button2->text(), QStringLiteral("Exit"));
+    QCOMPARE(su_->Button3->text(), QStringLiteral("Create class..."));
     QVERIFY(!su_->CheckBox1->isChecked());
     QCOMPARE(su_->EditT2->echoMode(), QLineEdit::Normal);  // the password is shown in clear
   }
@@ -385,6 +388,35 @@ class SessionCreationTest : public QObject {
                                                   QStringLiteral("Text record creation failed.")}));
   }
 
+  void createClassMakesOneSessionPerRow() {
+    WriteRoster("reference,password,name,system\nabc,pw1,Ann Lee,\nDEF,pw2,\"Lee, Bo\",2\n");
+    QVERIFY(SetTicked(su_->CheckBox1, true));  // text records too
+    Click(su_->Button3);
+    QCOMPARE(bench_->recorder.openRequests.size(), 1);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral("2 session files created.\nThe true parameters are in "
+                                        "Sessions/class-key.csv.")});
+    for (const char* file : {"ABC.qlx", "ABC.txt", "DEF.qlx", "DEF.txt", "class-key.csv"})
+      QVERIFY2(std::filesystem::exists(std::filesystem::path("Sessions") / file), file);
+    QCOMPARE(FileBytes(SessionFilePath("DEF")).size(), std::size_t{663188});
+  }
+
+  void createClassShowsEveryProblemAtOnceAndWritesNothing() {
+    WriteRoster("reference,password,name,min_temperature_c\nA,p,n,\nB/C,p,n,\nD,p,n,hot\nA,p,n,\n");
+    Click(su_->Button3);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral("line 3: Invalid filename.\nline 4: Invalid "
+                                        "temperature.\nline 5: reference A appears twice")});
+    QVERIFY(std::filesystem::is_empty("Sessions"));
+  }
+
+  void createClassCancelledDoesNothing() {
+    bench_->recorder.openFileAnswer.clear();
+    Click(su_->Button3);
+    QVERIFY(bench_->recorder.infos.isEmpty());
+    QVERIFY(std::filesystem::is_empty("Sessions"));
+  }
+
   void theStartUpInSupervisorModeShowsThisScreenWithTheFocusOnTheReference() {
     QVERIFY(SupervisorMode);
     QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{su_});
@@ -401,6 +433,12 @@ class SessionCreationTest : public QObject {
   }
 
  private:
+  // The roster the file-open dialog will choose.
+  void WriteRoster(const char* text) {
+    std::ofstream("roster.csv", std::ios::binary) << text;
+    bench_->recorder.openFileAnswer = QStringLiteral("roster.csv");
+  }
+
   static QString TextOfSessionReference() {
     return QString::fromStdString(Session.SessionReference.Text());
   }

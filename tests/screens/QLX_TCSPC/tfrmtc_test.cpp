@@ -15,6 +15,7 @@
 #include "session/session_file.h"
 #include "session/session_record.h"
 #include "support/layout_check.h"
+#include "support/notebook_lines.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -188,6 +189,51 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(file->DecayCounts[1][1], Session.DecayCounts[1][1]);
     QVERIFY(bench->screens->SessionControl->isVisible());
     QVERIFY(bench->screens->SessionControl->Button07->isEnabled());
+  }
+
+  void savingAppendsTheCurveOfTheMeasurementWithWhatItsCountingSaw() {
+    Session.CurrentMeasurement = 4;
+    Open(TCurve::Decay);
+    LoadSample();
+    for (QCheckBox* on : {tc->CheckBox1, tc->CheckBox2, tc->CheckBox3, tc->CheckBox4})
+      on->setChecked(true);
+    TypeAndEnter(tc->Edit5, QStringLiteral("25"));  // the sample warms 0.01 °C per tick
+    QTest::mouseClick(tc->Button2, Qt::LeftButton);
+    Tick(5);                                         // counted at 20.01 .. 20.05 °C
+    QTest::mouseClick(tc->Button3, Qt::LeftButton);  // cleared: that counting is gone
+    Tick(3);                                         // counted at 20.06 .. 20.08 °C
+    QTest::mouseClick(tc->Button2, Qt::LeftButton);
+    Tick(2);  // stopped: not counted
+    QVERIFY(NotebookLines("ABC").empty());
+    QTest::mouseClick(tc->Button5, Qt::LeftButton);
+
+    const auto lines = NotebookLines("ABC");
+    QCOMPARE(lines.size(), std::size_t{1});
+    const nlohmann::json& line = lines.front();
+    QCOMPARE(line["event"].get<std::string>(), std::string("decay_saved"));
+    QCOMPARE(line["measurement"].get<int>(), 4);
+    QCOMPARE(line["time"].get<std::string>(), std::string("2026-12-12T20:51:03Z"));
+    QCOMPARE(line["counting_s"].get<double>(), 0.3);
+    QCOMPARE(line["temperature_set_c"].get<double>(), 25.0);
+    QCOMPARE(line["temperature_start_c"].get<double>(), 20.06);
+    QCOMPARE(line["temperature_min_c"].get<double>(), 20.06);
+    QCOMPARE(line["temperature_end_c"].get<double>(), 20.08);
+    QCOMPARE(line["temperature_max_c"].get<double>(), 20.08);
+    QCOMPARE(line["total_counts"].get<long long>(), TotalCounts(Session.DecayCounts[4]));
+    QVERIFY(line["conversions_per_pulse"].is_number());
+    QCOMPARE(line["lamp"].get<std::string>(), tc->ComboBox4->currentText().toStdString());
+  }
+
+  void anUnwritableNotebookIsToldOnceAndEverySaveStands() {
+    std::filesystem::create_directory("Sessions/ABC.notebook");
+    for (const TCurve curve : {TCurve::Prompt, TCurve::Decay}) {
+      Open(curve);
+      LoadSample();
+      QTest::mouseClick(tc->Button5, Qt::LeftButton);
+    }
+    QCOMPARE(bench->recorder.infos, QStringList{QStringLiteral("Notebook could not be written.")});
+    const auto file = ReadSavedSession("ABC");
+    QVERIFY(file->PromptRecorded[1] && file->DecayRecorded[1]);
   }
 
   void clickAndSpinnerMoveTheCursor() {

@@ -15,6 +15,7 @@
 #include "session/session_record.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
+#include "support/notebook_lines.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 
@@ -216,6 +217,13 @@ class DecayAnalysisTest : public QObject {
     QCOMPARE(file->AnaDecayHigh[1], 1500);
     QCOMPARE(file->LastBackgroundHigh, 100);
     QCOMPARE(file->LastTimeCalibration, 0.05f);
+    const auto lines = NotebookLines("ABC");
+    QCOMPARE(lines.size(), std::size_t{1});
+    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("analysis_saved"));
+    QCOMPARE(lines[0]["measurement"].get<int>(), 1);
+    QCOMPARE(lines[0]["lifetime_ns"].get<double>(), 4.5);
+    QCOMPARE(lines[0]["decay_channels"][1].get<int>(), 1500);
+    QVERIFY(lines[0]["lifetime_sigma_ns"].get<double>() > 0.0);
 
     // Back again, the measurement is only shown.
     Open();

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Splash/tfrmsp_layout.h"
@@ -104,7 +105,7 @@ class ShellTest : public QObject {
     screens.Startup->show();
     RunStartup(screens);
     const QPoint place = screens.SessionControl->pos();
-    for (int id : {0, 1, 2, 9, -1}) {  // numbers a damaged value could hold
+    for (int id : {0, 1, 2, 10, -1}) {  // numbers a damaged value could hold
       ShowScreen(static_cast<TScreen>(id));
       QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.SessionControl.get()});
       QCOMPARE(screens.SessionControl->pos(), place);
@@ -131,8 +132,9 @@ class ShellTest : public QObject {
   void exactlyTheShownScreenIsVisibleAndRefreshedOnce() {
     ShellRecorder recorder;
     CountingScreen startup;
-    std::array<CountingScreen, 6> forms;
-    ScreenTable table{{&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5]}};
+    std::array<CountingScreen, 7> forms;
+    ScreenTable table{
+        {&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6]}};
     RegisterScreens(&startup, table);
     startup.show();
     for (int id = ScreenTable::First; id <= ScreenTable::Last; ++id) {
@@ -144,11 +146,11 @@ class ShellTest : public QObject {
     }
     QCOMPARE(startup.refreshes, 0);
     RefreshScreen();
-    QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::Export)])->refreshes, 2);
+    QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::Results)])->refreshes, 2);
     QCOMPARE(recorder.notes,
              (QStringList{"Session control activated", "Sample preparation activated",
                           "Photon counter activated", "Supervisor activated",
-                          "Decay analysis activated", "Export activated"}));
+                          "Decay analysis activated", "Export activated", "Results activated"}));
   }
 
   void closingAnyWindowEndsTheProgramWithExitCode0() {
@@ -182,6 +184,7 @@ class ShellTest : public QObject {
          {620, 600}},
         {s.DecayAnalysis.get(), "Qelti - Lumidor - Decay Analysis", {528, 516}},
         {s.Export.get(), "Qelti - Vostrelin Experiment - Export", {620, 600}},
+        {s.Results.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
     };
     for (const auto& e : expected) {
       QCOMPARE(e.form->windowTitle(), QString::fromLatin1(e.caption));

@@ -1,0 +1,64 @@
+#include "model/classwork/class_creation.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "model/classwork/class_key.h"
+#include "model/classwork/roster_check.h"
+#include "model/report/session_text_record.h"
+#include "session/file_replacement.h"
+#include "session/session_file.h"
+
+namespace {
+
+std::vector<std::string> ProblemTexts(const std::vector<RosterProblem>& problems) {
+  std::vector<std::string> texts;
+  texts.reserve(problems.size());
+  for (const RosterProblem& problem : problems) texts.push_back(ProblemText(problem));
+  return texts;
+}
+
+std::string LineProblem(int line, const char* message) {
+  return ProblemText({line, message});
+}
+
+}  // namespace
+
+ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progress) {
+  ClassOutcome outcome;
+  outcome.Seed = request.Seed ? *request.Seed : std::random_device()();
+  outcome.KeyPath = request.KeyPath.empty() ? DefaultClassKeyPath() : request.KeyPath;
+  const Roster roster = LoadRoster(request.RosterPath);
+  outcome.Students = static_cast<int>(roster.Rows.size());
+  const CheckedRoster checked = CheckRoster(roster, {request.Vary, outcome.Seed, request.Replace});
+  outcome.Problems = ProblemTexts(checked.Problems);
+  if (!outcome.Problems.empty()) return outcome;
+  std::error_code error;
+  std::filesystem::create_directories(SessionFolder(), error);  // a new class gets its folder
+  if (!std::filesystem::is_directory(SessionFolder(), error)) {
+    outcome.Problems.push_back("the session folder " + SessionFolder() + " cannot be made");
+    return outcome;
+  }
+
+  // Each session starts from a record as the creation screen holds it when first shown: all
+  // zero bytes, then reset, so that a session's bytes depend on its own row only.
+  std::vector<std::string> keyRows;
+  for (const ClassMember& member : checked.Members) {
+    const auto record = std::make_unique<TSessionRecord>();
+    ResetSession(*record);
+    FillSessionHeader(*record, member.Entries);  // accepted when checked
+    if (SaveSession(*record)) {
+      ++outcome.Created;
+      keyRows.push_back(ClassKeyRow(*record));
+    } else {
+      outcome.Problems.push_back(LineProblem(member.Line, SessionFileFailedMessage));
+    }
+    if (request.TextRecords && !WriteSessionTextRecord(TextRecordEntries(member.Entries, *record)))
+      outcome.Problems.push_back(LineProblem(member.Line, TextRecordFailedMessage));
+    if (progress) progress(outcome.Created, outcome.Students);
+  }
+  if (!ReplaceFileWith(outcome.KeyPath, ClassKeyText(keyRows)))
+    outcome.Problems.push_back("the key file " + outcome.KeyPath + " could not be written");
+  return outcome;
+}

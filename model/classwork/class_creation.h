@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Creating a whole class of sessions from a roster (roster.h): every row checked first
+// (roster_check.h), then, only when no row has a problem, one session file per row made as
+// the creation screen makes it (FillSessionHeader on a freshly reset record, SaveSession), its
+// text record when asked, and the class key (class_key.h). Used by vostrelin-class create and
+// by the creation screen's "Create class...".
+
+struct ClassRequest {
+  std::string RosterPath;
+  std::string KeyPath;  // empty: class-key.csv in the session folder
+  bool Vary = false;
+  std::optional<std::uint64_t> Seed;  // for --vary; none: a seed from the system's entropy
+  bool Replace = false;
+  bool TextRecords = false;
+};
+
+struct ClassOutcome {
+  // The roster's problems ("line 7: Invalid temperature.") when any, and then nothing was
+  // written; else what failed while writing.
+  std::vector<std::string> Problems;
+  int Students = 0;  // rows of the roster
+  int Created = 0;   // session files written
+  std::string KeyPath;
+  std::uint64_t Seed = 0;  // the seed the draws used
+
+  // Every session file, text record and the key were written.
+  bool Complete() const { return Problems.empty() && Created == Students; }
+};
+
+// Called after each session file written: how many so far, of how many.
+using ClassProgress = std::function<void(int created, int students)>;
+
+// The session folder is made when missing, once the roster has passed its checks.
+ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progress);

@@ -1,0 +1,42 @@
+#include "model/classwork/class_key.h"
+
+#include <charconv>
+
+#include "model/classwork/csv_reader.h"
+#include "model/classwork/roster.h"
+#include "model/text/latin1.h"
+#include "session/session_folder.h"
+
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+
+std::string ShortestText(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return {text, end};
+}
+
+}  // namespace
+
+std::string DefaultClassKeyPath() {
+  return SessionFolder() + "/class-key.csv";
+}
+
+std::string ClassKeyRow(const TSessionRecord& record) {
+  std::string row = CsvField(Utf8FromLatin1(record.SessionReference.Text())) + "," +
+                    CsvField(Utf8FromLatin1(record.StudentNames.Text())) + "," +
+                    std::to_string(record.SystemNumber);
+  for (int parameter = 1; parameter <= ParameterCount; ++parameter)
+    row += "," + ShortestText(record.*ParameterRanges[parameter].Field);
+  return row + LineEnd;
+}
+
+std::string ClassKeyText(const std::vector<std::string>& rows) {
+  std::string text = "reference,name,system";
+  for (int parameter = 1; parameter <= ParameterCount; ++parameter)
+    text += std::string(",") + ParameterColumns[parameter];
+  text += LineEnd;
+  for (const std::string& row : rows) text += row;
+  return text;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/classwork/roster_problem.h"
+#include "session/indexed_array.h"
+#include "session/parameter_ranges.h"
+
+// A class roster: a CSV file in UTF-8 (a byte-order mark is skipped) with a header row naming
+// its columns, one student per row. Columns reference, password and name are required; system
+// (1 or 2) and the eight parameters may be given, and for each of the parameters a sub-range
+// to draw from when varying (<column>_min, <column>_max). Empty cells mean "not given".
+
+// The parameters' column names, in parameter order.
+inline constexpr OneBased<const char*, ParameterCount> ParameterColumns{{
+    "molecular_weight",
+    "fluorophore_percent",
+    "absorption_scaling",
+    "quantum_yield",
+    "lifetime_ns",
+    "min_temperature_c",
+    "max_temperature_c",
+    "activation_energy_kj_mol",
+}};
+
+// One student's row, its cells as written (UTF-8).
+struct RosterRow {
+  int Line;
+  std::string Reference;
+  std::string Password;
+  std::string Name;
+  std::string System;
+  OneBased<std::string, ParameterCount> Parameters;
+  OneBased<std::string, ParameterCount> DrawLow;   // <column>_min
+  OneBased<std::string, ParameterCount> DrawHigh;  // <column>_max
+};
+
+struct Roster {
+  std::vector<RosterRow> Rows;
+  std::vector<RosterProblem> Problems;  // of the file's form: text, header, row widths
+};
+
+// Reads the roster's text. Problems: bytes that are no UTF-8, malformed quoting, a required
+// column missing, a column unknown or named twice, a row whose cell count differs from the
+// header's, no student at all.
+Roster ReadRoster(std::string_view text);
+
+// Reads the roster file at the path; a file that cannot be read is a problem of line 0.
+Roster LoadRoster(const std::string& path);

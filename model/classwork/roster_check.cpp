@@ -1,0 +1,148 @@
+#include "model/classwork/roster_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "catalogue/fluorophore_catalogue.h"
+#include "model/classwork/parameter_variation.h"
+#include "model/creation/session_parameters.h"
+#include "model/text/latin1.h"
+#include "model/text/parameter_text.h"
+#include "model/text/typed_numbers.h"
+#include "session/session_file.h"
+
+namespace {
+
+constexpr char32_t LastLatin1 = 0xFF;
+
+std::string CodePointText(char32_t point) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(point));
+  return text;
+}
+
+// Checks one text cell for the record's String32 and gives it as Latin-1.
+class RowChecker {
+ public:
+  RowChecker(const RosterRow& row, std::vector<RosterProblem>& problems)
+      : row_(row), problems_(problems) {}
+
+  // The cell as Latin-1; none when a character lies outside Latin-1. A text too long for the
+  // record is reported and given whole.
+  std::optional<std::string> Latin1Text(const std::string& utf8, const char* column) {
+    std::string latin1;
+    for (const char32_t point : DecodeUtf8(utf8).value_or(std::u32string())) {
+      if (point > LastLatin1) {
+        Report(std::string(column) + " has a character outside Latin-1 (" + CodePointText(point) +
+               ")");
+        return std::nullopt;
+      }
+      latin1 += static_cast<char>(point);
+    }
+    if (latin1.size() > String32::Capacity)
+      Report(std::string(column) + " is longer than " + std::to_string(String32::Capacity) +
+             " characters");
+    return latin1;
+  }
+
+  std::optional<int> System() {
+    if (row_.System.empty()) return 1;
+    const auto system = ReadWholeNumberInIntRange(row_.System);
+    if (system && *system >= 1 && *system <= SystemCount()) return system;
+    Report("Invalid system.");
+    return std::nullopt;
+  }
+
+  // The parameter's text: the roster's cell; else, when varying and a range applies, a drawn
+  // value; else the system's default as the creation screen shows it.
+  std::optional<std::string> ParameterText(int parameter, int system, std::mt19937_64* draws) {
+    const std::string& cell = row_.Parameters[parameter];
+    if (!cell.empty()) return cell;
+    if (draws != nullptr && IsDrawable(parameter)) {
+      const Drawing drawing = DrawingOf(parameter, system);
+      if (drawing.Refused) return std::nullopt;
+      if (drawing.Range) return DrawParameterText(*drawing.Range, *draws);
+    }
+    return FormatParameter(ParameterRules()[parameter].Default(system));
+  }
+
+  void Report(std::string message) { problems_.push_back({row_.Line, std::move(message)}); }
+
+ private:
+  struct Drawing {
+    std::optional<DrawRange> Range;  // none: the parameter is not drawn
+    bool Refused = false;
+  };
+
+  // The roster's sub-range, a bound it leaves empty taken from the default draw range or,
+  // without one, from the valid range; the default draw range when it gives neither bound.
+  Drawing DrawingOf(int parameter, int system) {
+    const std::string& lowCell = row_.DrawLow[parameter];
+    const std::string& highCell = row_.DrawHigh[parameter];
+    const auto fallback = DefaultDrawRange(parameter, system);
+    if (lowCell.empty() && highCell.empty()) return {fallback};
+    const ParameterRange& valid = ParameterRanges[parameter];
+    const auto low = lowCell.empty() ? std::optional(fallback ? fallback->Low : valid.Low)
+                                     : ReadDecimal(lowCell);
+    const auto high = highCell.empty() ? std::optional(fallback ? fallback->High : valid.High)
+                                       : ReadDecimal(highCell);
+    if (low && high && IsValidDrawRange(parameter, {*low, *high})) return {DrawRange{*low, *high}};
+    const std::string column = ParameterColumns[parameter];
+    Report(std::string(ParameterRules()[parameter].Message) + " (" + column + "_min, " + column +
+           "_max)");
+    return {std::nullopt, true};
+  }
+
+  const RosterRow& row_;
+  std::vector<RosterProblem>& problems_;
+};
+
+}  // namespace
+
+CheckedRoster CheckRoster(const Roster& roster, const ClassChoices& choices) {
+  CheckedRoster checked{{}, roster.Problems};
+  std::mt19937_64 generator(choices.Seed);
+  std::mt19937_64* const draws = choices.Vary ? &generator : nullptr;
+  const auto scratch = std::make_unique<TSessionRecord>();
+  std::set<std::string> sessionFiles;
+
+  for (const RosterRow& row : roster.Rows) {
+    const std::size_t problemsBefore = checked.Problems.size();
+    RowChecker check(row, checked.Problems);
+    ClassMember member{row.Line, {}};
+    SessionEntries& entries = member.Entries;
+    const auto reference = check.Latin1Text(row.Reference, "reference");
+    entries.Reference = reference.value_or("");
+    for (char& character : entries.Reference) character = Latin1Capital(character);
+    entries.Password = check.Latin1Text(row.Password, "password").value_or("");
+    entries.StudentNames = check.Latin1Text(row.Name, "name").value_or("");
+    const auto system = check.System();
+    bool complete = system.has_value();
+    for (int parameter = 1; complete && parameter <= ParameterCount; ++parameter) {
+      const auto text = check.ParameterText(parameter, *system, draws);
+      complete = text.has_value();
+      if (complete) entries.Parameters[parameter] = *text;
+    }
+    if (!complete || !reference) continue;
+    entries.SystemNumber = *system;
+
+    if (const auto refusal = FillSessionHeader(*scratch, entries)) {
+      check.Report(refusal->Message);
+      continue;
+    }
+    const std::string file = *SessionFileName(scratch->SessionReference.Text());
+    if (!sessionFiles.insert(file).second) {
+      check.Report("reference " + scratch->SessionReference.Text() + " appears twice");
+    } else if (!choices.Replace && std::filesystem::exists(file)) {
+      check.Report("session file " + file + " exists already");
+    }
+    if (checked.Problems.size() == problemsBefore) checked.Members.push_back(std::move(member));
+  }
+  std::stable_sort(checked.Problems.begin(), checked.Problems.end(),
+                   [](const RosterProblem& a, const RosterProblem& b) { return a.Line < b.Line; });
+  return checked;
+}

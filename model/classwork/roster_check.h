@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/classwork/roster.h"
+#include "model/creation/session_creation.h"
+
+// Turning a roster's rows into the entries of the sessions to create, checked as the session
+// file creation screen checks them, before anything is written.
+
+// One student ready to be created: the entries as the supervisor would type them into the
+// creation screen (Latin-1 texts, the reference in capitals as the reference field makes it,
+// parameter texts given, drawn or the system's default as the screen shows it).
+struct ClassMember {
+  int Line;
+  SessionEntries Entries;
+};
+
+struct ClassChoices {
+  bool Vary = false;       // draw the parameters the roster leaves empty (parameter_variation.h)
+  std::uint64_t Seed = 0;  // for the draws
+  bool Replace = false;    // an existing session file may be replaced
+};
+
+struct CheckedRoster {
+  std::vector<ClassMember> Members;
+  std::vector<RosterProblem> Problems;  // every problem of every row, in line order
+};
+
+// Checks each row: reference, password and name must be Latin-1 text of at most 32 characters
+// (the record's String32; nothing is cut); the system 1..SystemCount; the sub-ranges to draw
+// from, when varying, inside the valid ranges; then the entries as the creation screen checks
+// them (FillSessionHeader: "Invalid filename.", then the first parameter refused, in table
+// order); then a reference naming the same session file as an earlier row ("reference ABC
+// appears twice"), and an existing session file unless replacing. The members are complete
+// only when there is no problem.
+CheckedRoster CheckRoster(const Roster& roster, const ClassChoices& choices);

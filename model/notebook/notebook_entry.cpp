@@ -1,0 +1,62 @@
+#include "model/notebook/notebook_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "model/common/program_version.h"
+
+namespace {
+
+// Latin-1 bytes (the record's texts) as UTF-8: every byte is the code point of its value.
+std::string Utf8FromLatin1(std::string_view latin1) {
+  std::string utf8;
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+}  // namespace
+
+std::string IsoUtcTime(NotebookTime time) {
+  using namespace std::chrono;
+  const auto day = floor<days>(time);
+  const year_month_day date{day};
+  const hh_mm_ss clock{floor<seconds>(time - day)};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                static_cast<int>(clock.seconds().count()));
+  return text;
+}
+
+NotebookEntry BeginEntry(std::string_view event, const TSessionRecord& record, NotebookTime time) {
+  NotebookEntry entry;
+  entry["event"] = event;
+  entry["time"] = IsoUtcTime(time);
+  entry["reference"] = Utf8FromLatin1(record.SessionReference.Text());
+  entry["program"] = ProgramVersion;
+  return entry;
+}
+
+NotebookEntry Decimal(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double shortest = 0.0;
+  std::from_chars(text, written.ptr, shortest);
+  return shortest;
+}
+
+NotebookEntry ValueOrNull(const std::optional<double>& value) {
+  if (!value) return nullptr;
+  return *value;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "session/indexed_array.h"
+#include "session/session_record.h"
+
+// What the lab notebook says about a session's measurements, as the results read it. Each value
+// is the one its line recorded; a value the line lacks (or holds as something other than a
+// number or text) reads as not recorded.
+
+// A prompt or decay as it was counted ("prompt_saved", "decay_saved").
+struct CountedCurve {
+  std::optional<double> ExcitationNm;
+  std::optional<double> EmissionNm;
+  std::optional<double> TacRangeNs;
+  std::optional<double> Multiplier;
+  std::optional<std::string> DelaySide;  // "start" or "stop"
+  std::optional<double> DelayNs;
+  std::optional<double> ConversionsPerPulse;  // mean TAC conversions per lamp pulse
+  // The sample's actual temperature over the counting, in degrees Celsius.
+  std::optional<double> TemperatureMinC;
+  std::optional<double> TemperatureMaxC;
+};
+
+// An analysis as it was saved ("analysis_saved").
+struct SavedAnalysis {
+  std::optional<double> LifetimeNs;
+  std::optional<double> LifetimeSigmaNs;  // statistical uncertainty of the lifetime
+  std::optional<double> ChiSquared;
+  std::optional<double> DecayCounts;  // counts in the decay range above the background
+};
+
+// The latest event of each kind for one measurement since the last session reset.
+struct NotebookMeasurement {
+  std::optional<CountedCurve> Prompt;
+  std::optional<CountedCurve> Decay;
+  std::optional<SavedAnalysis> Analysis;
+};
+
+// A session without a notebook (or an empty one) has nothing recorded for any measurement.
+struct Notebook {
+  OneBased<NotebookMeasurement, MeasurementCount> Measurements{};
+};
+
+// Reads notebook text forgivingly: lines that are not one JSON object (a torn last line,
+// garbage), lines of another reference, events of no measurement 1..10 and unknown fields are
+// passed over; a later event of a kind replaces an earlier one of its measurement; a
+// "session_reset" forgets everything before it.
+Notebook ParseNotebook(std::string_view text, std::string_view reference);
+
+// The notebook of the session with the reference, read from NotebookFileName(reference); a
+// missing or unreadable file reads as no notebook.
+Notebook ReadNotebook(std::string_view reference);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/results/session_results.h"
+
+// The results as text, the same on the screen and in the saved table: fixed decimals with "."
+// whatever the locale; a value not recorded is an empty text.
+
+// The table's column titles and one row's cells, in that order.
+std::vector<std::string> ResultColumnTitles();
+std::vector<std::string> ResultCells(const ResultRow& row);
+
+// Beneath the plot: the activation energy with its uncertainty and the fitted lifetime at the
+// session's lowest temperature, or what the fit still needs.
+std::string FitSummaryText(const ArrheniusFit& fit);
+
+// The table and the fit as comma-separated text: a header row, a row per measurement, an empty
+// line, then "quantity,value" and one line per fitted quantity. Lines end in a line feed.
+std::string ResultsCsv(const SessionResults& results);

@@ -1,0 +1,123 @@
+#include "model/results/session_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "session/session_record.h"
+
+namespace {
+
+bool PiledUp(const std::optional<CountedCurve>& curve) {
+  return curve && curve->ConversionsPerPulse &&
+         *curve->ConversionsPerPulse > PileUpConversionsPerPulse;
+}
+
+// Differ only where both curves recorded the value.
+template <typename Value>
+bool Differ(const std::optional<Value>& a, const std::optional<Value>& b) {
+  return a && b && *a != *b;
+}
+
+bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay) {
+  return Differ(prompt.TacRangeNs, decay.TacRangeNs) ||
+         Differ(prompt.Multiplier, decay.Multiplier) || Differ(prompt.DelaySide, decay.DelaySide) ||
+         Differ(prompt.DelayNs, decay.DelayNs);
+}
+
+// The temperature columns and their note from the decay's counting.
+void ShowTemperature(const CountedCurve& decay, ResultRow& row) {
+  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return;
+  row.TemperatureMinC = decay.TemperatureMinC;
+  row.TemperatureMaxC = decay.TemperatureMaxC;
+  row.TemperatureC = (*decay.TemperatureMinC + *decay.TemperatureMaxC) / 2.0;
+  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved".
+  const long spread = std::lround((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
+  row.TemperatureMoved = spread > TemperatureSteadyHundredths;
+  if (row.TemperatureMoved) row.Notes.push_back(ResultNote::TemperatureMoved);
+}
+
+void ShowCounting(const TSessionRecord& record, const NotebookMeasurement& notes, int m,
+                  ResultRow& row) {
+  const bool prompt = record.PromptRecorded[m];
+  const bool decay = record.DecayRecorded[m];
+  if (decay && notes.Decay) {
+    ShowTemperature(*notes.Decay, row);
+    row.ExcitationNm = notes.Decay->ExcitationNm;
+    row.EmissionNm = notes.Decay->EmissionNm;
+  }
+  if (prompt && PiledUp(notes.Prompt)) row.Notes.push_back(ResultNote::PromptPileUp);
+  if (decay && PiledUp(notes.Decay)) row.Notes.push_back(ResultNote::DecayPileUp);
+  if (prompt && decay && notes.Prompt && notes.Decay && TimingDiffers(*notes.Prompt, *notes.Decay))
+    row.Notes.push_back(ResultNote::TimingDiffers);
+  if (decay && !record.AnalysisSaved[m]) row.Notes.push_back(ResultNote::NotAnalysed);
+  if (prompt && !notes.Prompt) row.Notes.push_back(ResultNote::PromptNotRecorded);
+  if (decay && !notes.Decay) row.Notes.push_back(ResultNote::DecayNotRecorded);
+}
+
+void ShowAnalysis(const TSessionRecord& record, const NotebookMeasurement& notes, int m,
+                  ResultRow& row) {
+  if (!record.AnalysisSaved[m]) return;
+  row.LifetimeNs = record.AnaLifetime[m];
+  row.ChiSquared = record.AnaChiSquared[m];
+  if (*row.ChiSquared < LowestFairChiSquared || *row.ChiSquared > HighestFairChiSquared)
+    row.Notes.push_back(ResultNote::ChiSquaredFar);
+  if (notes.Analysis) {
+    row.DecayCounts = notes.Analysis->DecayCounts;
+    row.LifetimeSigmaNs = notes.Analysis->LifetimeSigmaNs;
+  }
+  if (!row.LifetimeSigmaNs) row.Notes.push_back(ResultNote::UncertaintyNotRecorded);
+}
+
+bool Fittable(const ResultRow& row) {
+  const auto positive = [](const std::optional<double>& value) {
+    return value && std::isfinite(*value) && *value > 0.0;
+  };
+  return row.TemperatureC && positive(row.LifetimeNs) && positive(row.LifetimeSigmaNs) &&
+         std::find(row.Notes.begin(), row.Notes.end(), ResultNote::TimingDiffers) ==
+             row.Notes.end();
+}
+
+}  // namespace
+
+std::string NoteText(ResultNote note) {
+  switch (note) {
+    case ResultNote::TemperatureMoved:
+      return "The temperature moved while counting: wait for it to settle.";
+    case ResultNote::PromptPileUp:
+      return "Pile-up in the prompt: keep TAC-out below 5 % of the lamp rate.";
+    case ResultNote::DecayPileUp:
+      return "Pile-up in the decay: keep TAC-out below 5 % of the lamp rate.";
+    case ResultNote::TimingDiffers:
+      return "Prompt and decay recorded with different TAC range, multiplier or delays: the fit "
+             "has no meaning and is left out of the plot.";
+    case ResultNote::ChiSquaredFar:
+      return "Chi-squared far from 1 (outside 0.5 to 2): check the ranges and analyse again.";
+    case ResultNote::NotAnalysed:
+      return "Decay not analysed yet.";
+    case ResultNote::PromptNotRecorded:
+      return "Prompt settings not recorded (no notebook).";
+    case ResultNote::DecayNotRecorded:
+      return "Decay temperature and settings not recorded (no notebook).";
+    case ResultNote::UncertaintyNotRecorded:
+      return "Lifetime uncertainty not recorded (no notebook).";
+  }
+  return {};
+}
+
+SessionResults ComputeResults(const TSessionRecord& record, const Notebook& notebook) {
+  SessionResults results;
+  std::vector<LifetimeAtTemperature> lifetimes;
+  for (int m = 1; m <= MeasurementCount; ++m) {
+    if (!record.PromptRecorded[m] && !record.DecayRecorded[m] && !record.AnalysisSaved[m]) continue;
+    ResultRow row;
+    row.Measurement = m;
+    ShowCounting(record, notebook.Measurements[m], m, row);
+    ShowAnalysis(record, notebook.Measurements[m], m, row);
+    row.InFit = Fittable(row);
+    if (row.InFit)
+      lifetimes.push_back({m, *row.TemperatureC, *row.LifetimeNs, *row.LifetimeSigmaNs});
+    results.Rows.push_back(row);
+  }
+  results.Fit = FitArrhenius(lifetimes, record.MinTemperature);
+  return results;
+}

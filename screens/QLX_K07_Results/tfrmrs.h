@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+
+#include "model/results/session_results.h"
+#include "screens/shell/screen_form.h"
+
+// The results screen: a table of the measurements that hold anything (temperature, wavelengths,
+// counts, lifetime with its uncertainty, chi-squared and plain-word notes), the Arrhenius plot
+// of ln(1/τ) against 1000/T with error bars and the fitted line, and beneath it the activation
+// energy or what the fit still needs. Everything shown is the core's (ComputeResults over the
+// session record and its notebook); the form shows it and saves it. Construction in tfrmrs.cpp,
+// handlers and showing in tfrmrs_actions.cpp.
+class TFRMRS : public ScreenForm {
+  Q_OBJECT
+
+ public:
+  TFRMRS();
+
+  void Refresh() override { RefreshResultsScreen(); }
+
+  // Showing (tfrmrs_actions.cpp): the results computed afresh from the record and the notebook.
+  void RefreshResultsScreen();
+
+  QTableWidget* TableWidget1;
+  QChartView* ChartView1;
+  QLabel* Label1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+
+ public slots:
+  // Event handlers (tfrmrs_actions.cpp).
+  void Button1Click();  // Save table...
+  void Button2Click();  // Save plot...
+  void Button3Click();  // Return
+
+ private:
+  // Construction (tfrmrs.cpp).
+  void CreateControls();
+  void CreateChart();
+
+  // Showing (tfrmrs_actions.cpp).
+  void ShowTable();
+  void ShowPlot();
+
+  QValueAxis* axisX_ = nullptr;  // 1000/T
+  QValueAxis* axisY_ = nullptr;  // ln(1/τ)
+  SessionResults results_;
+};

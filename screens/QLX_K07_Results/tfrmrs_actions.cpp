@@ -1,0 +1,130 @@
+// What the results screen does: shows the session's results, saves the table and the plot.
+#include <QBuffer>
+#include <QFile>
+#include <QPixmap>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <algorithm>
+
+#include "model/results/notebook_reading.h"
+#include "model/results/results_text.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
+#include "screens/shell/dialogs.h"
+#include "screens/shell/screen_manager.h"
+#include "session/file_replacement.h"
+#include "session/session_record.h"
+
+namespace {
+
+const QString ExportFailed = QStringLiteral("Export failed.");
+
+// The plotted area: the points with their error bars and a margin of a tenth on each side; a
+// fixed area around room temperature and nanosecond lifetimes while there is no point.
+struct PlotRange {
+  double Left = 3.0, Right = 3.6, Bottom = 17.0, Top = 21.0;
+};
+
+PlotRange RangeOf(const std::vector<ArrheniusPoint>& points) {
+  if (points.empty()) return {};
+  PlotRange range{points[0].InverseTemperature, points[0].InverseTemperature, points[0].LnRate,
+                  points[0].LnRate};
+  for (const ArrheniusPoint& p : points) {
+    range.Left = std::min(range.Left, p.InverseTemperature);
+    range.Right = std::max(range.Right, p.InverseTemperature);
+    range.Bottom = std::min(range.Bottom, p.LnRate - p.Sigma);
+    range.Top = std::max(range.Top, p.LnRate + p.Sigma);
+  }
+  const double dx = std::max(0.1 * (range.Right - range.Left), 0.005);
+  const double dy = std::max(0.1 * (range.Top - range.Bottom), 0.05);
+  return {range.Left - dx, range.Right + dx, range.Bottom - dy, range.Top + dy};
+}
+
+// Writes the bytes through a draft, so that a failure leaves no half-written file; a failure
+// is reported in the program's message box.
+void SaveBytes(const QString& path, std::string_view bytes) {
+  if (!ReplaceFileWith(QFile::encodeName(path).toStdString(), bytes)) InfoDialog(ExportFailed);
+}
+
+}  // namespace
+
+void TFRMRS::RefreshResultsScreen() {
+  results_ = ComputeResults(Session, ReadNotebook(Session.SessionReference.Text()));
+  ShowTable();
+  ShowPlot();
+  Label1->setText(QString::fromStdString(FitSummaryText(results_.Fit)));
+}
+
+void TFRMRS::ShowTable() {
+  TableWidget1->clearContents();
+  TableWidget1->setRowCount(static_cast<int>(results_.Rows.size()));
+  for (int row = 0; row < TableWidget1->rowCount(); ++row) {
+    const std::vector<std::string> cells =
+        ResultCells(results_.Rows[static_cast<std::size_t>(row)]);
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(cells[std::size_t(column)]));
+      item->setToolTip(item->text());
+      TableWidget1->setItem(row, column, item);
+    }
+  }
+  TableWidget1->resizeRowsToContents();
+}
+
+void TFRMRS::ShowPlot() {
+  QChart* chart = ChartView1->chart();
+  chart->removeAllSeries();
+  const ArrheniusFit& fit = results_.Fit;
+  const auto add = [&](QXYSeries* series) {
+    chart->addSeries(series);
+    series->attachAxis(axisX_);
+    series->attachAxis(axisY_);
+  };
+
+  auto* points = new QScatterSeries();
+  points->setMarkerSize(7);
+  points->setColor(Qt::blue);
+  for (const ArrheniusPoint& p : fit.Points) {
+    points->append(p.InverseTemperature, p.LnRate);
+    auto* bar = new QLineSeries();  // the error bar, ± σ
+    bar->setColor(Qt::blue);
+    bar->append(p.InverseTemperature, p.LnRate - p.Sigma);
+    bar->append(p.InverseTemperature, p.LnRate + p.Sigma);
+    add(bar);
+  }
+  add(points);
+
+  const PlotRange range = RangeOf(fit.Points);
+  if (fit.Fitted) {
+    auto* line = new QLineSeries();
+    line->setColor(Qt::red);
+    for (double x : {range.Left, range.Right}) line->append(x, fit.Intercept + fit.Slope * x);
+    add(line);
+  }
+  axisX_->setRange(range.Left, range.Right);
+  axisY_->setRange(range.Bottom, range.Top);
+  axisX_->applyNiceNumbers();
+  axisY_->applyNiceNumbers();
+}
+
+void TFRMRS::Button1Click() {
+  const QString path = SaveFileDialog(
+      {QStringLiteral("csv"), QStringLiteral("results"), QStringLiteral("CSV file (*.csv)")});
+  if (path.isEmpty()) return;
+  SaveBytes(path, ResultsCsv(results_));
+}
+
+void TFRMRS::Button2Click() {
+  const QString path = SaveFileDialog(
+      {QStringLiteral("png"), QStringLiteral("plot"), QStringLiteral("PNG image (*.png)")});
+  if (path.isEmpty()) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !ChartView1->grab().save(&buffer, "PNG")) {
+    InfoDialog(ExportFailed);
+    return;
+  }
+  SaveBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+void TFRMRS::Button3Click() {
+  ShowScreen(TScreen::SessionControl);
+}

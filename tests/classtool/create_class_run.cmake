@@ -1,0 +1,40 @@
+# Runs the real vostrelin-class binary on a small roster in a scratch folder:
+# cmake -DTOOL=<vostrelin-class> -DSCRATCH=<folder> -P create_class_run.cmake
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+file(WRITE "${SCRATCH}/roster.csv"
+  "reference,password,name,system\r\nabc,pw1,\"Lee, Ann\",1\r\nDEF,pw2,Bo,2\r\n")
+
+function(run_tool expected_status)
+  execute_process(COMMAND "${TOOL}" create roster.csv ${ARGN} WORKING_DIRECTORY "${SCRATCH}"
+                  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "vostrelin-class create ${ARGN}: status ${status}, not ${expected_status}\n${errors}")
+  endif()
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+run_tool(0 --sessions class --text-records --vary --seed 3)
+foreach(made ABC.qlx ABC.txt DEF.qlx DEF.txt class-key.csv)
+  if(NOT EXISTS "${SCRATCH}/class/${made}")
+    message(FATAL_ERROR "class/${made} was not made")
+  endif()
+endforeach()
+file(SIZE "${SCRATCH}/class/DEF.qlx" size)
+if(NOT size EQUAL 663188)
+  message(FATAL_ERROR "DEF.qlx holds ${size} bytes")
+endif()
+if(NOT errors MATCHES "created 2 of 2")
+  message(FATAL_ERROR "no progress line: ${errors}")
+endif()
+
+# A second run finds the sessions there: nothing written, status 1; --replace replaces them.
+run_tool(1 --sessions class)
+if(NOT errors MATCHES "line 2: session file class/ABC.qlx exists already")
+  message(FATAL_ERROR "existing session not reported: ${errors}")
+endif()
+run_tool(0 --sessions class --replace --key key.csv)
+if(NOT EXISTS "${SCRATCH}/key.csv")
+  message(FATAL_ERROR "--key was not followed")
+endif()
+file(REMOVE_RECURSE "${SCRATCH}")

@@ -1,0 +1,81 @@
+#include "model/results/results_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+ResultRow Row3() {
+  ResultRow row;
+  row.Measurement = 3;
+  row.TemperatureC = 25.05;
+  row.TemperatureMinC = 24.9;
+  row.TemperatureMaxC = 25.2;
+  row.TemperatureMoved = true;
+  row.ExcitationNm = 340.0;
+  row.EmissionNm = 420.5;
+  row.DecayCounts = 98000.0;
+  row.LifetimeNs = 4.8125;
+  row.LifetimeSigmaNs = 0.0163;
+  row.ChiSquared = 1.0734;
+  row.InFit = true;
+  row.Notes = {ResultNote::TemperatureMoved, ResultNote::DecayPileUp};
+  return row;
+}
+
+}  // namespace
+
+TEST(ResultCells, OneTextPerColumn) {
+  EXPECT_EQ(ResultColumnTitles(),
+            (std::vector<std::string>{"No.", "T / °C", "Exc. / nm", "Em. / nm", "Counts",
+                                      "Lifetime / ns", "Chi²", "Notes"}));
+  const std::string notes =
+      "The temperature moved while counting: wait for it to settle. Pile-up in the decay: keep "
+      "TAC-out below 5 % of the lamp rate.";
+  EXPECT_EQ(ResultCells(Row3()),
+            (std::vector<std::string>{"3", "25.05 (24.90 to 25.20)", "340.0", "420.5", "98000",
+                                      "4.813 ± 0.016", "1.073", notes}));
+  ResultRow bare;  // a prompt alone, nothing recorded about it
+  bare.Measurement = 10;
+  EXPECT_EQ(ResultCells(bare), (std::vector<std::string>{"10", "", "", "", "", "", "", ""}));
+}
+
+TEST(ResultsCsv, HeaderRowsAndQuotedNotes) {
+  SessionResults results;
+  results.Rows = {Row3()};
+  results.Rows[0].Notes = {ResultNote::TimingDiffers};
+  results.Fit.Missing = "The activation energy needs two, or more.";
+  EXPECT_EQ(ResultsCsv(results),
+            "measurement,temperature_c,temperature_min_c,temperature_max_c,excitation_nm,"
+            "emission_nm,decay_counts,lifetime_ns,lifetime_sigma_ns,chi_squared,in_fit,notes\n"
+            "3,25.05,24.90,25.20,340.0,420.5,98000,4.8125,0.0163,1.0734,yes,"
+            "\"Prompt and decay recorded with different TAC range, multiplier or delays: the fit "
+            "has no meaning and is left out of the plot.\"\n"
+            "\n"
+            "quantity,value\n"
+            "arrhenius_fit,\"The activation energy needs two, or more.\"\n");
+
+  results.Fit.Fitted = true;
+  results.Fit.Points.resize(4);
+  results.Fit.Slope = -4.81088;
+  results.Fit.SlopeSigma = 0.03612;
+  results.Fit.Intercept = 33.9;
+  results.Fit.ActivationEnergy = 40.0004;
+  results.Fit.ActivationEnergySigma = 0.3003;
+  results.Fit.MinTemperatureC = 10.0;
+  results.Fit.LifetimeAtMinTempNs = 48.1234;
+  const std::string csv = ResultsCsv(results);
+  EXPECT_EQ(csv.substr(csv.find("quantity,value\n")),
+            "quantity,value\n"
+            "fitted_points,4\n"
+            "slope_k,-4.8109\n"
+            "slope_sigma_k,0.0361\n"
+            "intercept_ln_per_s,33.9000\n"
+            "activation_energy_kj_per_mol,40.00\n"
+            "activation_energy_sigma_kj_per_mol,0.30\n"
+            "min_temperature_c,10.00\n"
+            "lifetime_at_min_temperature_ns,48.123\n");
+  EXPECT_EQ(FitSummaryText(results.Fit),
+            "Ea = 40.00 ± 0.30 kJ/mol     Lifetime at 10.00 °C: 48.123 ns");
+}

@@ -1,0 +1,259 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtCharts/QScatterSeries>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "app/program.h"
+#include "model/results/notebook_reading.h"
+#include "model/results/results_text.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
+#include "screens/QLX_K07_Results/tfrmrs_layout.h"
+#include "screens/QLX_K07_Session/tfrmsc.h"
+#include "screens/shell/form_font.h"
+#include "screens/shell/screen_manager.h"
+#include "session/session_record.h"
+#include "support/layout_check.h"
+#include "support/notebook_lines.h"
+#include "support/screen_bench.h"
+
+namespace {
+
+const QString ExportFailed = QStringLiteral("Export failed.");
+constexpr int NotesColumn = 7;
+
+void Click(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton);
+}
+
+// Measurement m's prompt and decay saved in the record, and its analysis when told (4.8 ns).
+void SaveMeasurement(int m, bool analysed, float chiSquared = 1.07f) {
+  Session.PromptRecorded[m] = Session.DecayRecorded[m] = true;
+  Session.AnalysisSaved[m] = analysed;
+  Session.AnaLifetime[m] = 4.8f;
+  Session.AnaChiSquared[m] = chiSquared;
+}
+
+std::string Counted(const char* event, int m, double minC, double maxC,
+                    double conversionsPerPulse = 0.01, double tacRangeNs = 50.0) {
+  return NotebookLine(CountedLine{event, "ABC", m, minC, maxC, conversionsPerPulse, tacRangeNs});
+}
+
+// Both curves of measurement m at a steady temperature, and its analysis.
+std::string Steady(int m, double temperatureC, double lifetimeNs) {
+  return Counted("prompt_saved", m, temperatureC, temperatureC) +
+         Counted("decay_saved", m, temperatureC, temperatureC) +
+         NotebookLine(AnalysisLine{m, lifetimeNs, 0.02});
+}
+
+}  // namespace
+
+class ResultsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ScreenBench> bench;
+  TFRMRS* rs = nullptr;
+
+  void Open() { ArriveAt(TScreen::Results, rs); }
+
+  QString Scratch(const QString& name) const {
+    return QDir(QString::fromStdString(bench->folder.Path().string())).filePath(name);
+  }
+
+  QString Cell(int row, int column) const { return rs->TableWidget1->item(row, column)->text(); }
+
+  // Measurements 1 and 2 analysed at 20 and 30 °C: enough for the fit.
+  void TwoGoodMeasurements() {
+    SaveMeasurement(1, true);
+    SaveMeasurement(2, true);
+    WriteNotebookOfABC(Steady(1, 20.0, 6.0) + Steady(2, 30.0, 4.0));
+  }
+
+  // The points of the plot: those of its one scatter series.
+  int PlottedPoints() const {
+    int count = 0;
+    for (QAbstractSeries* series : rs->ChartView1->chart()->series())
+      if (auto* points = qobject_cast<QScatterSeries*>(series)) count += points->count();
+    return count;
+  }
+
+  QStringList ScratchEntries() const {
+    return QDir(Scratch(".")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  }
+
+ private slots:
+  void initTestCase() { UseFormFont(); }
+
+  void init() {
+    bench = std::make_unique<ScreenBench>();
+    FillPreparedSession();
+    bench->CreateAllScreens();
+    rs = bench->screens->Results.get();
+  }
+
+  void cleanup() { bench.reset(); }
+
+  void theFormHasItsCaptionSizeColourAndLayout() {
+    Open();
+    QCOMPARE(rs->windowTitle(), QStringLiteral("Qelti - Vostrelin Experiment - Results"));
+    QCOMPARE(rs->size(), QSize(620, 600));
+    QCOMPARE(rs->minimumSize(), rs->maximumSize());
+    QCOMPARE(rs->palette().color(QPalette::Window), QColor(Qt::cyan));
+    QCOMPARE(LayoutProblems(*rs, ResultsLayout), QStringList());
+    QCOMPARE(rs->Button1->text(), QStringLiteral("Save table..."));
+    QCOMPARE(rs->Button2->text(), QStringLiteral("Save plot..."));
+    QCOMPARE(rs->Button3->text(), QStringLiteral("Return"));
+    QCOMPARE(rs->TableWidget1->editTriggers(), QAbstractItemView::NoEditTriggers);
+  }
+
+  // One measurement per note; the table says each in the program's words.
+  void theTableSaysEachNoteInWords() {
+    SaveMeasurement(1, true);          // temperature moved
+    SaveMeasurement(2, true);          // pile-up in the decay
+    SaveMeasurement(3, true);          // prompt at another TAC range
+    SaveMeasurement(4, true, 2.6f);    // chi-squared far from 1
+    SaveMeasurement(5, false);         // not analysed
+    SaveMeasurement(6, true);          // nothing in the notebook
+    Session.PromptRecorded[7] = true;  // a prompt alone, pile-up in it
+    WriteNotebookOfABC(
+        Counted("prompt_saved", 1, 20.0, 20.0) + Counted("decay_saved", 1, 19.8, 20.4) +
+        NotebookLine(AnalysisLine{1, 6.0, 0.02}) + Counted("prompt_saved", 2, 30.0, 30.0) +
+        Counted("decay_saved", 2, 30.0, 30.0, 0.08) + NotebookLine(AnalysisLine{2, 4.0, 0.02}) +
+        Counted("prompt_saved", 3, 35.0, 35.0, 0.01, 100.0) + Steady(4, 40.0, 3.0) +
+        Counted("decay_saved", 3, 35.0, 35.0) + NotebookLine(AnalysisLine{3, 3.5, 0.02}) +
+        Counted("prompt_saved", 5, 45.0, 45.0) + Counted("decay_saved", 5, 45.0, 45.0) +
+        Counted("prompt_saved", 7, 25.0, 25.0, 0.3));
+    Open();
+    const QString timing = QStringLiteral(
+        "Prompt and decay recorded with different TAC range, multiplier or delays: the fit has "
+        "no meaning and is left out of the plot.");
+    const QString noNotebook = QStringLiteral(
+        "Prompt settings not recorded (no notebook). Decay temperature and settings not "
+        "recorded (no notebook). Lifetime uncertainty not recorded (no notebook).");
+    const QString notes[] = {
+        "The temperature moved while counting: wait for it to settle.",
+        "Pile-up in the decay: keep TAC-out below 5 % of the lamp rate.",
+        timing,
+        "Chi-squared far from 1 (outside 0.5 to 2): check the ranges and analyse again.",
+        "Decay not analysed yet.",
+        noNotebook,
+        "Pile-up in the prompt: keep TAC-out below 5 % of the lamp rate.",
+    };
+    QCOMPARE(rs->TableWidget1->rowCount(), 7);
+    for (int row = 0; row < 7; ++row) {
+      QCOMPARE(Cell(row, 0), QString::number(row + 1));
+      QCOMPARE(Cell(row, NotesColumn), notes[row]);
+    }
+    QCOMPARE(Cell(0, 1), QStringLiteral("20.10 (19.80 to 20.40)"));
+    QCOMPARE(Cell(1, 1), QStringLiteral("30.00"));
+    QCOMPARE(Cell(1, 5), QStringLiteral("4.800 ± 0.020"));
+    QCOMPARE(Cell(5, 1), QString());  // not recorded: empty
+    QCOMPARE(Cell(5, 5), QStringLiteral("4.800"));
+    // Measurements 1, 2 and 4 are fitted; 3 (timing), 5 (not analysed) and 6 (no σ) are not.
+    QCOMPARE(PlottedPoints(), 3);
+    QVERIFY(rs->Label1->text().startsWith(QStringLiteral("Ea = ")));
+  }
+
+  void beneathThePlotWhatTheFitNeedsOrItsResult() {
+    SaveMeasurement(1, true);
+    WriteNotebookOfABC(Steady(1, 20.0, 6.0));
+    Open();
+    QCOMPARE(rs->Label1->text(),
+             QStringLiteral("The activation energy needs two or more analysed decays at "
+                            "temperatures at least 5 °C apart."));
+    QCOMPARE(rs->ChartView1->chart()->series().size(), 2);  // one point and its error bar
+    QCOMPARE(PlottedPoints(), 1);
+
+    TwoGoodMeasurements();
+    Click(rs->Button3);
+    Open();  // each showing computes afresh
+    QVERIFY(rs->Label1->text().startsWith(QStringLiteral("Ea = ")));
+    QVERIFY(rs->Label1->text().contains(QStringLiteral(" kJ/mol     Lifetime at ")));
+    QCOMPARE(rs->ChartView1->chart()->series().size(), 4);  // 2 bars, the points, the line
+  }
+
+  void returnGoesBackToSessionControl() {
+    Open();
+    Click(rs->Button3);
+    QCOMPARE(VisibleScreens(*bench->screens),
+             QList<ScreenForm*>{bench->screens->SessionControl.get()});
+  }
+
+  void saveTableWritesTheCsv() {
+    TwoGoodMeasurements();
+    Open();
+    bench->recorder.saveFileAnswer = Scratch("results.csv");
+    Click(rs->Button1);
+    QVERIFY(bench->recorder.infos.isEmpty());
+    const SaveFileRequest& request = bench->recorder.saveRequests.first();
+    QCOMPARE(request.DefaultExtension, QStringLiteral("csv"));
+    QFile file(bench->recorder.saveFileAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    QVERIFY(csv.startsWith("measurement,temperature_c,"));
+    QVERIFY(csv.contains("\n1,20.00,20.00,20.00,340.0,420.0,98000,4.8000,0.0200,1.0700,yes,\n"));
+    QVERIFY(csv.contains("\nactivation_energy_kj_per_mol,"));
+  }
+
+  void saveThePlotWritesAPng() {
+    TwoGoodMeasurements();
+    Open();
+    bench->recorder.saveFileAnswer = Scratch("plot.png");
+    Click(rs->Button2);
+    QVERIFY(bench->recorder.infos.isEmpty());
+    QCOMPARE(bench->recorder.saveRequests.first().DefaultExtension, QStringLiteral("png"));
+    const QImage image(bench->recorder.saveFileAnswer, "PNG");
+    QCOMPARE(image.size() / image.devicePixelRatio(), rs->ChartView1->size());
+  }
+
+  void aSaveThatFailsSaysExportFailedAndLeavesNoFile_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("table") << "Button1";
+    QTest::newRow("plot") << "Button2";
+  }
+  void aSaveThatFailsSaysExportFailedAndLeavesNoFile() {
+    QFETCH(QString, button);
+    TwoGoodMeasurements();
+    Open();
+    bench->recorder.saveFileAnswer = Scratch("missing/results");
+    Click(rs->findChild<QPushButton*>(button));
+    QCOMPARE(bench->recorder.infos, QStringList{ExportFailed});
+    QCOMPARE(ScratchEntries(), QStringList{"Sessions"});
+
+    // A file the user made read-only stays as it was.
+    bench->recorder.infos.clear();
+    const QString kept = Scratch("kept");
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("earlier");
+    file.close();
+    QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    bench->recorder.saveFileAnswer = kept;
+    Click(rs->findChild<QPushButton*>(button));
+    QCOMPARE(bench->recorder.infos, QStringList{ExportFailed});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("earlier"));
+    QCOMPARE(ScratchEntries(), (QStringList{"kept", "Sessions"}));
+  }
+
+  void cancellingTheDialogWritesNothing() {
+    TwoGoodMeasurements();
+    Open();
+    Click(rs->Button1);
+    Click(rs->Button2);
+    QCOMPARE(bench->recorder.saveRequests.size(), 2);
+    QVERIFY(bench->recorder.infos.isEmpty());
+    QCOMPARE(ScratchEntries(), QStringList{"Sessions"});
+  }
+
+  void closingTheWindowEndsTheProgram() {
+    Open();
+    QVERIFY(!rs->close());
+    QCOMPARE(bench->recorder.exitCode, std::optional<int>(0));
+  }
+};
+
+QTEST_MAIN(ResultsTest)
+#include "tfrmrs_test.moc"

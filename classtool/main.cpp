@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) try {
   mark->add_option("--sessions", sessionFolder, SessionFolderHelp)->type_name("DIR");
 
   CLI11_PARSE(app, argc, argv);
-  if (const std::string problem = SettleFolderFor(*create, sessionFolder); !problem.empty()) {
+  if (const std::string problem = SettleFolderFor(create->parsed(), sessionFolder); !problem.empty()) {
     std::fprintf(stderr, "vostrelin-class: %s\n", problem.c_str());
     return 1;
   }

@@ -5,25 +5,7 @@
 #include <cstdio>
 
 #include "model/common/program_version.h"
-
-namespace {
-
-// Latin-1 bytes (the record's texts) as UTF-8: every byte is the code point of its value.
-std::string Utf8FromLatin1(std::string_view latin1) {
-  std::string utf8;
-  for (const char c : latin1) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return utf8;
-}
-
-}  // namespace
+#include "model/text/latin1.h"
 
 std::string IsoUtcTime(NotebookTime time) {
   using namespace std::chrono;

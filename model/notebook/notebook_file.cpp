@@ -21,6 +21,14 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+// True when the file ends inside a line: a crash tore the last write. The next line then starts
+// on a line of its own, so that only the torn one is lost.
+bool EndsInsideALine(int file) {
+  const off_t size = ::lseek(file, 0, SEEK_END);
+  char last = '\n';
+  return size > 0 && ::pread(file, &last, 1, size - 1) == 1 && last != '\n';
+}
+
 }  // namespace
 
 std::optional<std::string> NotebookFileName(std::string_view reference) {
@@ -34,10 +42,11 @@ bool AppendToNotebook(std::string_view reference, const NotebookEntry& entry) {
     if (!path) return false;
     // Texts that are not UTF-8 cannot reach here (the entries convert them); should one, it is
     // written with U+FFFD in its place rather than lose the line.
-    const std::string line =
+    std::string line =
         entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    const int file = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int file = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0) return false;
+    if (EndsInsideALine(file)) line.insert(0, "\n");
     const bool written = WriteAll(file, line) && ::fsync(file) == 0;
     const bool closed = ::close(file) == 0;
     return written && closed;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/notebook/notebook_file.h"
+#include "model/text/latin1.h"
 
 namespace {
 
@@ -87,5 +88,6 @@ Notebook ReadNotebook(std::string_view reference) {
   std::ifstream file(*path, std::ios::binary);
   if (!file) return {};
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return ParseNotebook(text, reference);
+  // The notebook names its session in UTF-8; the record's reference is Latin-1.
+  return ParseNotebook(text, Utf8FromLatin1(reference));
 }

@@ -51,6 +51,6 @@ struct Notebook {
 // "session_reset" forgets everything before it.
 Notebook ParseNotebook(std::string_view text, std::string_view reference);
 
-// The notebook of the session with the reference, read from NotebookFileName(reference); a
-// missing or unreadable file reads as no notebook.
+// The notebook of the session with the reference (the record's Latin-1 text), read from
+// NotebookFileName(reference); a missing or unreadable file reads as no notebook.
 Notebook ReadNotebook(std::string_view reference);

@@ -14,6 +14,7 @@
 #include "model/notebook/curve_entry.h"
 #include "model/notebook/notebook_events.h"
 #include "model/notebook/notebook_file.h"
+#include "model/results/notebook_reading.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/scratch_folder.h"
@@ -223,6 +224,9 @@ TEST(NotebookFile, ALatin1ReferenceIsWrittenAsUtf8) {
   ASSERT_TRUE(AppendToNotebook("\xC4Z", SessionResetEntry(*record, SavedAt)));
   const Json line = Json::parse(FileText("Sessions/\xC4Z.notebook"));
   EXPECT_EQ(line["reference"], "\xC3\x84Z");
+  // Read back under the record's own reference.
+  ASSERT_TRUE(AppendToNotebook("\xC4Z", AnalysisSavedEntry(*record, SavedAt)));
+  EXPECT_TRUE(ReadNotebook("\xC4Z").Measurements[record->CurrentMeasurement].Analysis.has_value());
 }
 
 TEST(NotebookFile, AppendingKeepsEveryEarlierLineAsItWas) {
@@ -235,6 +239,16 @@ TEST(NotebookFile, AppendingKeepsEveryEarlierLineAsItWas) {
   EXPECT_EQ(both.substr(0, first.size()), first);
   EXPECT_EQ(Lines(both).size(), 2u);
   EXPECT_EQ(both.back(), '\n');
+}
+
+TEST(NotebookFile, ALineTornByACrashCostsOnlyItself) {
+  const ScratchFolder folder;
+  const auto record = WorkedRecord();
+  std::ofstream("Sessions/ABC.notebook", std::ios::binary) << R"({"event":"sample_sa)";
+  ASSERT_TRUE(AppendToNotebook("ABC", SessionResetEntry(*record, SavedAt)));
+  const std::vector<std::string> lines = Lines(FileText("Sessions/ABC.notebook"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Json::parse(lines[1])["event"], "session_reset");
 }
 
 TEST(NotebookFile, AFailedWriteIsReportedAndNeverThrows) {

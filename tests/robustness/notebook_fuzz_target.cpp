@@ -1,13 +1,18 @@
 // The notebook fuzz target: arbitrary bytes are written as the notebook of a session whose
 // measurements are recorded and analysed, and the results screen is built from it (the table,
 // the Arrhenius plot and fit, the fit's summary) as is the saved results table. A damaged,
-// edited or foreign notebook must neither crash the results nor stop them from showing.
+// edited or foreign notebook must neither crash the results nor stop them from showing, and
+// what they show must be numbers a student can use: never "nan" or "inf".
 
 #include <QApplication>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <string>
 
 #include "app/program.h"
 #include "model/notebook/notebook_file.h"
@@ -54,6 +59,12 @@ struct FuzzHarness {
   }
 };
 
+// Whether the text shows a number that is none: "nan", "inf" or "-inf" as a word of its own.
+bool ShowsNonNumber(const std::string& text) {
+  static const std::regex nonNumber("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
+  return std::regex_search(text, nonNumber);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   Session = *harness.worked;
   harness.screens.Results->RefreshResultsScreen();
-  ResultsCsv(ComputeResults(Session, ReadNotebook(FuzzReference)));
+  // The saved table holds every cell of the screen's table and the fit's summary in numbers.
+  const SessionResults results = ComputeResults(Session, ReadNotebook(FuzzReference));
+  const std::string shown = ResultsCsv(results) + FitSummaryText(results.Fit);
+  if (ShowsNonNumber(shown)) {
+    std::fprintf(stderr, "the results show a non-number:\n%s\n", shown.c_str());
+    std::abort();
+  }
   return 0;
 }

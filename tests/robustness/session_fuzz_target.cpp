@@ -99,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Show(TScreen::DecayAnalysis);
   }
   Show(TScreen::Export);
+  Show(TScreen::Results);
   return 0;
 }

@@ -35,8 +35,8 @@ enum class FieldKind {
 struct Field {
   std::size_t Offset;
   FieldKind Kind;
-  double Low = 0;   // the valid range, inclusive (Int, Float, Counts, Samples)
-  double High = 0;  //
+  double Low = 0;  // the valid range, inclusive (Int, Float, Samples)
+  double High = 0;
   int Elements = 1;
   std::size_t MemberStride = 0;
 };
@@ -63,7 +63,7 @@ Field Text(std::size_t offset) {
   return {offset, FieldKind::Text};
 }
 Field Flags(std::size_t offset, int elements = 1) {
-  return {offset, FieldKind::Flag, 0, 1, elements};
+  return {offset, FieldKind::Flag, 0, 0, elements};
 }
 Field Int(std::size_t offset, double low, double high, int elements = 1) {
   return {offset, FieldKind::Int, low, high, elements};
@@ -76,13 +76,13 @@ Field Parameter(std::size_t offset, int number) {
   return Float(offset, ParameterRanges[number].Low, ParameterRanges[number].High);
 }
 Field Counts(std::size_t offset) {
-  return {offset, FieldKind::Counts, 0, IntMax, MeasurementCount * ChannelCount};
+  return {offset, FieldKind::Counts, 0, 0, MeasurementCount * ChannelCount};
 }
 Field Samples(std::size_t offset, int elements, double low, double high) {
   return {offset, FieldKind::Samples, low, high, elements};
 }
 Field RangeQuad(std::size_t offset, int elements, std::size_t memberStride) {
-  return {offset, FieldKind::RangeQuad, 1, ChannelCount, elements, memberStride};
+  return {offset, FieldKind::RangeQuad, 0, 0, elements, memberStride};
 }
 
 // Every field of the record that the program reads, with the range a loaded file is held to.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "mark_command.h"
 #include "model/classwork/class_creation.h"
 #include "model/common/program_version.h"
 #include "model/control/session_folder_rule.h"
@@ -66,15 +67,19 @@ int main(int argc, char* argv[]) try {
 
   CLI::App* mark = app.add_subcommand("mark", "Mark every session file in a folder.");
   mark->add_option("--sessions", sessionFolder, SessionFolderHelp)->type_name("DIR");
+  std::string markFolder;
+  mark->add_option("--out", markFolder, "Where marks.csv and marks.html go (default: --sessions)")
+      ->type_name("DIR");
 
   CLI11_PARSE(app, argc, argv);
-  if (const std::string problem = SettleFolderFor(create->parsed(), sessionFolder); !problem.empty()) {
+  if (const std::string problem = SettleFolderFor(create->parsed(), sessionFolder);
+      !problem.empty()) {
     std::fprintf(stderr, "vostrelin-class: %s\n", problem.c_str());
     return 1;
   }
   if (*seedOption) request.Seed = seed;
   if (*create) return RunCreate(request);
-  return 1;  // marking is not built yet
+  return MarkClassCommand(SessionFolder(), markFolder);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
   return 1;

@@ -17,8 +17,9 @@ bool LeavesSessionFolder(std::string_view reference) {
          reference.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
 }
 
-// Reads exactly one record; false when the file is shorter or longer.
-bool ReadWholeRecord(const std::string& path, TSessionRecord& record) {
+}  // namespace
+
+bool ReadSessionRecord(const std::string& path, TSessionRecord& record) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   const bool complete = std::fread(&record, SessionRecordSize, 1, file) == 1 &&
@@ -26,8 +27,6 @@ bool ReadWholeRecord(const std::string& path, TSessionRecord& record) {
   std::fclose(file);
   return complete;
 }
-
-}  // namespace
 
 std::optional<std::string> SessionFileName(std::string_view reference) {
   if (LeavesSessionFolder(reference)) return std::nullopt;
@@ -41,7 +40,7 @@ bool LoadSession(TSessionRecord& record, std::string_view reference,
   const auto path = SessionFileName(reference);
   if (!path) return false;
   auto loaded = std::make_unique<TSessionRecord>();
-  if (!ReadWholeRecord(*path, *loaded)) return false;
+  if (!ReadSessionRecord(*path, *loaded)) return false;
   BringIntoRange(*loaded, catalogues);
   record = *loaded;
   return true;

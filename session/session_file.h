@@ -24,6 +24,11 @@ std::optional<std::string> SessionFileName(std::string_view reference);
 bool LoadSession(TSessionRecord& record, std::string_view reference,
                  const CatalogueLimits& catalogues);
 
+// Reads the file at the path over the record as it is, unchecked and not brought into range;
+// false when it cannot be opened or is not exactly one record long (the record may then hold
+// part of the file).
+bool ReadSessionRecord(const std::string& path, TSessionRecord& record);
+
 // Writes the record to the file named by its SessionReference. The previous file is replaced
 // only once the new one has been written completely. On failure the user is told
 // "File creation failed." and false is returned.

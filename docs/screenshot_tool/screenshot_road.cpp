@@ -11,6 +11,7 @@
 #include "model/common/random.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
@@ -40,13 +41,18 @@ const QString BackgroundHigh = QStringLiteral("1100");
 const QString DecayLow = QStringLiteral("1230");
 const QString DecayHigh = QStringLiteral("3500");
 
+// The second measurement's decay is counted 20 degrees above the first (the session's lowest),
+// so that the results screen has two temperatures to fit a line through.
+constexpr int SecondDecayCelsius = 40;
+
 class Road {
  public:
   explicit Road(TakePicture take) : take_(std::move(take)) {}
 
   QString Run() {
     const bool walked = CreateSession() && LogIn() && PrepareSample() && RecordPrompt() &&
-                        RecordDecay() && ShowSessionControl() && Analyse() && Export();
+                        RecordDecay() && ShowSessionControl() && Analyse() && Export() &&
+                        MeasureSecondTemperature() && ShowResults();
     return walked ? QString() : failure_;
   }
 
@@ -169,7 +175,8 @@ class Road {
     return Expect(ticked, QStringLiteral("lamp, detector, shutters or TAC range not set"));
   }
 
-  bool RecordPrompt() {
+  // The prompt of the current measurement; the picture only of the first.
+  bool RecordPrompt(bool picture = true) {
     TFRMTC& tc = *program_->DecayMeasurement;
     Click(program_->SessionControl->Button03);
     if (!Arrive(tc, QStringLiteral("prompt measurement"))) return false;
@@ -181,7 +188,7 @@ class Road {
     Tick(tc, 50);
     Click(tc.Button2);
     Tick(tc, 1);
-    take_(tc, QStringLiteral("prompt_measurement"));
+    if (picture) take_(tc, QStringLiteral("prompt_measurement"));
     Click(tc.Button5);
     return Arrive(*program_->SessionControl, QStringLiteral("session control after prompt"));
   }
@@ -251,6 +258,51 @@ class Road {
     }
     TypeAndEnter(da.Edit6, QString::number(best, 'f', 2));
     Click(da.Button3);
+    return true;
+  }
+
+  // Measurement 2: prompt, decay at the second temperature and its analysis with the ranges
+  // kept from the first, without pictures.
+  bool MeasureSecondTemperature() {
+    TFRMSC& sc = *program_->SessionControl;
+    Click(program_->Export->Button2);  // Return
+    if (!Arrive(sc, QStringLiteral("session control after export"))) return false;
+    Pick(sc.ComboBox1, QStringLiteral("02"));
+    if (!RecordPrompt(false)) return false;
+    TFRMTC& tc = *program_->DecayMeasurement;
+    Click(sc.Button05);
+    if (!Arrive(tc, QStringLiteral("second decay measurement"))) return false;
+    if (!SetUpSource(tc)) return false;
+    Pick(tc.ComboBox2, QStringLiteral("None"));
+    if (!Expect(SetTicked(tc.Rg1Button[4], true) && SetTicked(tc.Rg2Button[3], true),
+                QStringLiteral("bandpasses not set")))
+      return false;
+    TypeAndEnter(tc.Edit2, QString::number(EmissionNm));
+    TypeAndEnter(tc.Edit5, QString::number(SecondDecayCelsius));
+    if (!Settle(tc)) return false;
+    Click(tc.Button2);
+    Tick(tc, 300);
+    Click(tc.Button2);
+    Click(tc.Button5);
+    if (!Arrive(sc, QStringLiteral("session control after the second decay"))) return false;
+
+    TFRMDA& da = *program_->DecayAnalysis;
+    Click(sc.Button07);
+    if (!Arrive(da, QStringLiteral("second decay analysis"))) return false;
+    Click(da.Button4);  // Auto
+    if (!FindBestLifetime(da)) return false;
+    Click(da.Button2);
+    return Arrive(sc, QStringLiteral("session control after the second analysis"));
+  }
+
+  bool ShowResults() {
+    TFRMRS& rs = *program_->Results;
+    Click(program_->SessionControl->Button12);
+    if (!Arrive(rs, QStringLiteral("results"))) return false;
+    if (!Expect(rs.Label1->text().startsWith(QStringLiteral("Ea = ")),
+                QStringLiteral("no activation energy on the results screen")))
+      return false;
+    take_(rs, QStringLiteral("results"));
     return true;
   }
 

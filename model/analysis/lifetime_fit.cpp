@@ -1,5 +1,6 @@
 #include "model/analysis/lifetime_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -33,14 +34,41 @@ struct FitArrays {
   Curve Weight{};
 };
 
-// Each prompt channel of the decay range starts an exponential at full height in its own
-// channel. Channels after DecayHigh are never read, so the filter stops there.
+// Each prompt channel i of the decay range starts an exponential at full height in its own
+// channel: model[j] += v, v *= q for j = i, i + 1, ... Channels after DecayHigh are never
+// read, so the filter stops there. The prompt channels are taken 32 at a time, side by
+// side: their multiplications are independent of each other, and each model channel
+// still adds its terms in rising i, so the sums are bit for bit those of one channel at a time.
 void Reconvolve(const TDecayAnalysis& a, float promptBackground, float q, Curve& model) {
-  for (int i = a.DecayLow; i <= a.DecayHigh; ++i) {
-    auto v = static_cast<float>(a.Prompt[i] - double{promptBackground});
-    for (int j = i; j <= a.DecayHigh; ++j) {
-      model[j] += v;
-      v *= q;
+  constexpr int Block = 32;
+  for (int first = a.DecayLow; first <= a.DecayHigh; first += Block) {
+    const int count = std::min(Block, a.DecayHigh - first + 1);
+    float v[Block] = {};
+    for (int k = 0; k < count; ++k)
+      v[k] = static_cast<float>(a.Prompt[first + k] - double{promptBackground});
+    int j = first;
+    for (; j <= a.DecayHigh; ++j) {  // the block's channels: only those started so far
+      const int started = j - first + 1;
+      if (started >= count) break;
+      for (int k = 0; k < started; ++k) {
+        model[j] += v[k];
+        v[k] *= q;
+      }
+    }
+    for (; j <= a.DecayHigh; ++j) {  // past the block: all of its channels
+      float sum = model[j];
+      if (count == Block) {
+        for (float& term : v) {
+          sum += term;
+          term *= q;
+        }
+      } else {
+        for (int k = 0; k < count; ++k) {
+          sum += v[k];
+          v[k] *= q;
+        }
+      }
+      model[j] = sum;
     }
   }
 }

@@ -15,6 +15,8 @@
 // and the student's name, picks a fluorophore system, adjusts the eight parameters it proposes
 // and generates the session file (and, when asked, a text record of the entries beside it); or
 // creates a whole class from a roster.
+// and generates the session file (and, when asked, a text record of the entries beside it).
+// "Mark class..." marks every session of a folder and opens the report in the browser.
 class TFRMSU : public ScreenForm {
   Q_OBJECT
 
@@ -58,6 +60,7 @@ class TFRMSU : public ScreenForm {
   QCheckBox* CheckBox1;
   QPushButton* Button2;
   QPushButton* Button3;
+  QPushButton* Button4;
 
  public slots:
   // The supervisor picked a system: its defaults replace the eight parameters.
@@ -74,6 +77,9 @@ class TFRMSU : public ScreenForm {
   // as "Generate session file" checks its fields; text records when "Save Text Record" is
   // ticked. All problems, or how many sessions were made, in one message.
   void Button3Click();
+  // "Mark class...": marks every session file of a folder the supervisor chooses, writes
+  // marks.csv and marks.html into it and opens marks.html in the desktop's browser.
+  void Button4Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,5 +19,5 @@ inline constexpr ControlPlace SessionCreationLayout[] = {
 
     {"Button1", 100, 449, 168, 25}, {"CheckBox1", 276, 457, 0, 0},    {"Button2", 441, 449, 75, 25},
 
-    {"Button3", 100, 497, 168, 25},
+    {"Button3", 100, 497, 168, 25}, {"Button4", 276, 497, 168, 25},
 };

@@ -1,5 +1,6 @@
 #include "screens/shell/dialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <chrono>
@@ -36,6 +37,14 @@ QString RealOpenFileName(const OpenFileRequest& request) {
   return QFileDialog::getOpenFileName(nullptr, request.Caption, QString(), request.Filter);
 }
 
+QString RealFolderName(const QString& caption) {
+  return QFileDialog::getExistingDirectory(nullptr, caption);
+}
+
+bool RealOpenUrl(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
+
 void RealEndProcess(int exitCode) {
   std::fflush(nullptr);
   std::_Exit(exitCode);  // at once: no event loop, no destructors, nothing saved
@@ -57,8 +66,8 @@ std::chrono::system_clock::time_point RealNow() {
 }
 
 ShellSeams RealSeams() {
-  return {RealInfo,       RealConfirm, RealSaveFileName,     RealOpenFileName,
-          RealEndProcess, RealNote,    RealMillisecondTicks, RealNow};
+  return {RealInfo, RealConfirm,          RealSaveFileName, RealOpenFileName, RealEndProcess,
+          RealNote, RealMillisecondTicks, RealNow,          RealFolderName,   RealOpenUrl};
 }
 
 }  // namespace
@@ -86,6 +95,14 @@ QString SaveFileDialog(const SaveFileRequest& request) {
 
 QString OpenFileDialog(const OpenFileRequest& request) {
   return Seams().OpenFileName(request);
+}
+
+QString FolderDialog(const QString& caption) {
+  return Seams().FolderName(caption);
+}
+
+bool OpenInBrowser(const QUrl& url) {
+  return Seams().OpenUrl(url);
 }
 
 void LogNote(const QString& text) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
-// Everything a screen does that a headless test cannot: message boxes, the file dialogs,
-// ending the process, the activity notes and the clock. The program uses the real ones; tests
+// Everything a screen does that a headless test cannot: message boxes, the file and folder
+// dialogs, opening a page in the desktop's browser, ending the process, the activity notes and
+// the clock. The program uses the real ones; tests
 // replace them through Seams().
 
 struct SaveFileRequest {
@@ -29,6 +31,8 @@ struct ShellSeams {
   std::function<void(const QString& text)> Note;
   std::function<std::uint32_t()> MillisecondTicks;
   std::function<std::chrono::system_clock::time_point()> Now;  // the wall clock
+  std::function<QString(const QString& caption)> FolderName;   // empty when cancelled
+  std::function<bool(const QUrl& url)> OpenUrl;                // false when nothing opened it
 };
 
 // The seams in use; assign a member to replace it, RestoreRealSeams() to go back.
@@ -43,6 +47,10 @@ bool ConfirmDialog(const QString& text);
 QString SaveFileDialog(const SaveFileRequest& request);
 // Modal file-open dialog for an existing file; the chosen path, or empty when cancelled.
 QString OpenFileDialog(const OpenFileRequest& request);
+// Modal dialog choosing an existing folder; its path, or empty when cancelled.
+QString FolderDialog(const QString& caption);
+// Opens the URL (a local page) in the desktop's browser; false when that failed.
+bool OpenInBrowser(const QUrl& url);
 // Activity notes at fixed events. Kept nowhere unless VOSTRELIN_NOTES is set in the
 // environment, in which case they are printed to standard error.
 void LogNote(const QString& text);

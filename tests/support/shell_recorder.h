@@ -34,6 +34,14 @@ class ShellRecorder {
     Seams().Note = [this](const QString& text) { notes << text; };
     Seams().MillisecondTicks = [] { return 12345u; };
     Seams().Now = [] { return RecordedNow; };
+    Seams().FolderName = [this](const QString& caption) {
+      folderCaptions << caption;
+      return folderAnswer;
+    };
+    Seams().OpenUrl = [this](const QUrl& url) {
+      openedUrls << url;
+      return true;
+    };
   }
   ~ShellRecorder() { RestoreRealSeams(); }
   ShellRecorder(const ShellRecorder&) = delete;
@@ -48,4 +56,7 @@ class ShellRecorder {
   bool confirmAnswer = false;
   QString saveFileAnswer;
   QString openFileAnswer;
+  QStringList folderCaptions;
+  QString folderAnswer;
+  QList<QUrl> openedUrls;
 };

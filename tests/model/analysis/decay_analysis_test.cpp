@@ -177,6 +177,51 @@ TEST_F(LifetimeFitTest, DataMadeOfTheModelFitsWithChiSquaredNearZero) {
   EXPECT_GT(a->ChiSquared, 10.0f);
 }
 
+// The reconvolution as plainly written, one prompt channel at a time, in 4-byte floats:
+// M[j] += v, v *= q for each channel i of the decay range and j from i on.
+Curve PlainReconvolution(const TDecayAnalysis& a, float promptBackground, float q) {
+  Curve model{};
+  for (int i = a.DecayLow; i <= a.DecayHigh; ++i) {
+    auto v = static_cast<float>(a.Prompt[i] - double{promptBackground});
+    for (int j = i; j <= a.DecayHigh; ++j) {
+      model[j] += v;
+      v *= q;
+    }
+  }
+  return model;
+}
+
+// However the reconvolution is arranged for speed, each model channel adds its terms in rising
+// prompt channel: the fit is bit for bit the one the plain loop gives (amplitude and fit
+// written as the analysis writes them), for decay ranges shorter than, equal to and longer than
+// any grouping of channels.
+TEST_F(LifetimeFitTest, FitSumsInTheOrderOfThePlainReconvolution) {
+  a->TimeCalibration = 0.05f;
+  a->LifetimeEstimate = 1.7f;
+  for (int c = 1; c <= ChannelCount; ++c) {
+    a->Prompt[c] += (c * 7919) % 613;
+    a->Decay[c] += (c * 104729) % 997;
+  }
+  const auto q = static_cast<float>(std::exp(-0.05 / 1.7));
+  for (const int width : {2, 7, 31, 32, 33, 64, 65, 100, 1000}) {
+    SCOPED_TRACE(width);
+    SetRanges(*a, {1, 20, 30, 30 + width - 1});
+    const auto bP = static_cast<float>(RangeSum(a->Prompt, 1, 20) / 20.0);
+    const auto bD = static_cast<float>(RangeSum(a->Decay, 1, 20) / 20.0);
+    const auto model = std::make_unique<Curve>(PlainReconvolution(*a, bP, q));
+    float modelSum = 0.0f;
+    float dataSum = 0.0f;
+    for (int c = a->DecayLow; c <= a->DecayHigh; ++c) {
+      modelSum += (*model)[c];
+      dataSum = static_cast<float>(double{dataSum} + static_cast<float>(a->Decay[c]) - bD);
+    }
+    const float scale = dataSum / modelSum;
+    ASSERT_FALSE(AnalyseDecay(*a));
+    for (int c = a->DecayLow; c <= a->DecayHigh; ++c)
+      ASSERT_EQ(a->Fit[c], static_cast<float>(double{scale} * (*model)[c] + bD)) << c;
+  }
+}
+
 TEST_F(LifetimeFitTest, EmptyChannelsEnterWithWeightOne) {
   a->TimeCalibration = 0.05f;
   a->LifetimeEstimate = 2.0f;

@@ -1,4 +1,6 @@
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QtTest>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
+#include "support/created_session.h"
 #include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
@@ -95,10 +98,10 @@ class SessionCreationTest : public QObject {
   }
 
   void controlsStandInTabOrder() {
-    QWidget* const order[] = {su_->EditT1,  su_->EditT2,    su_->EditT3,  su_->ComboBox1,
-                              su_->EditP1,  su_->EditP2,    su_->EditP3,  su_->EditP4,
-                              su_->EditP5,  su_->EditP6,    su_->EditP7,  su_->EditP8,
-                              su_->Button1, su_->CheckBox1, su_->Button2, su_->Button3};
+    QWidget* const order[] = {su_->EditT1,  su_->EditT2, su_->EditT3,  su_->ComboBox1, su_->EditP1,
+                              su_->EditP2,  su_->EditP3, su_->EditP4,  su_->EditP5,    su_->EditP6,
+                              su_->EditP7,  su_->EditP8, su_->Button1, su_->CheckBox1, su_->Button2,
+                              su_->Button3, su_->Button4};
     su_->EditT1->setFocus();
     for (QWidget* control : order) {
       QCOMPARE(QApplication::focusWidget(), control);
@@ -108,6 +111,7 @@ class SessionCreationTest : public QObject {
     QCOMPARE(su_->CheckBox1->text(), QStringLiteral("Save Text Record"));
     QCOMPARE(su_->Button2->text(), QStringLiteral("Exit"));
     QCOMPARE(su_->Button3->text(), QStringLiteral("Create class..."));
+    QCOMPARE(su_->Button4->text(), QStringLiteral("Mark class..."));
     QVERIFY(!su_->CheckBox1->isChecked());
     QCOMPARE(su_->EditT2->echoMode(), QLineEdit::Normal);  // the password is shown in clear
   }
@@ -423,6 +427,36 @@ class SessionCreationTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), su_->EditT1);
     QCOMPARE(Session.CurrentMeasurement, 1);  // refreshed: the session is reset
     QCOMPARE(bench_->recorder.notes, QStringList{QStringLiteral("Supervisor activated")});
+  }
+
+  // The class is marked in the folder chosen, the report written beside the sessions and
+  // opened in the browser; a cancelled choice does nothing, a folder that cannot be read is told.
+  void markClassOpensTheReportOfTheChosenFolder() {
+    WriteSessionFile(*CreatedRecord("ONE"));
+    const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
+    const QString report = folder + QStringLiteral("/marks.html");
+
+    Click(su_->Button4);  // cancelled
+    QCOMPARE(bench_->recorder.folderCaptions.size(), 1);
+    QVERIFY(bench_->recorder.openedUrls.isEmpty());
+    QVERIFY(!QFile::exists(report));
+
+    bench_->recorder.folderAnswer = folder;
+    Click(su_->Button4);
+    QCOMPARE(bench_->recorder.openedUrls, QList<QUrl>{QUrl::fromLocalFile(report)});
+    QVERIFY(QFile::exists(folder + QStringLiteral("/marks.csv")));
+    QFile html(report);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains("id=\"student-1\""));
+    QVERIFY(bench_->recorder.infos.isEmpty());
+
+    bench_->recorder.folderAnswer = QDir::current().absoluteFilePath(QStringLiteral("gone"));
+    Click(su_->Button4);
+    QCOMPARE(
+        bench_->recorder.infos,
+        QStringList{
+            QStringLiteral("The folder %1 cannot be read.").arg(bench_->recorder.folderAnswer)});
+    QCOMPARE(bench_->recorder.openedUrls.size(), 1);
   }
 
   void exitEndsTheProgram() {

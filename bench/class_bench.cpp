@@ -1,0 +1,57 @@
+// One iteration marks a generated class: 300 session files, each with ten measurements recorded
+// through the engine and analysed, with their notebooks, and writes marks.csv and marks.html.
+// The files are written once into a scratch folder under the system's temporary folder; the
+// marking shares them out among one worker thread per core.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "harness/recorded_class.h"
+#include "model/classwork/class_marks_files.h"
+
+namespace {
+
+constexpr int ClassSize = 300;
+
+// The scratch class, removed when the benchmark program ends.
+class GeneratedClass {
+ public:
+  GeneratedClass()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("vostrelin-class-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder_);
+    const RecordedSession session = RecordSession("STUDENT", "A. Student");
+    for (int n = 1; n <= ClassSize; ++n)
+      WriteRecordedSession(folder_, session, "S" + std::to_string(1000 + n));
+  }
+  ~GeneratedClass() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  GeneratedClass(const GeneratedClass&) = delete;
+  GeneratedClass& operator=(const GeneratedClass&) = delete;
+
+  std::string Folder() const { return folder_.string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+void MarkGeneratedClass(benchmark::State& state) {
+  static const GeneratedClass generated;
+  for (auto _ : state) {
+    const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder());
+    if (!outcome.Problem.empty() || outcome.Marks.Students.size() != ClassSize)
+      state.SkipWithError("the class was not marked whole");
+  }
+}
+BENCHMARK(MarkGeneratedClass)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()  // both workers
+    ->Iterations(3);
+
+}  // namespace

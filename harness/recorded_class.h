@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "session/session_record.h"
+
+// A class of sessions worked through the photon-counting engine, for the marking's tests and
+// benchmark.
+
+// A session of system 1 with its default parameters, its sample prepared, and each of the
+// measurements recorded through the engine (prompt and decay, `ticks` ticks of counting each)
+// at temperatures spread evenly over the session's range, then analysed as a student who takes
+// the automatic estimate; with the notebook lines such a run leaves beside it.
+struct RecordedSession {
+  std::unique_ptr<TSessionRecord> Record;
+  std::string Notebook;
+};
+RecordedSession RecordSession(const std::string& reference, const std::string& name,
+                              int measurements = MeasurementCount, int ticks = 200);
+
+// The temperature (degrees Celsius) measurement m of `measurements` was recorded at.
+double RecordedTemperature(const TSessionRecord& record, int m, int measurements);
+
+// Writes the session and its notebook into the folder as <reference>.qlx and .notebook, under
+// the session's own reference or, when given, another one.
+void WriteRecordedSession(const std::filesystem::path& folder, const RecordedSession& session,
+                          const std::string& reference = {});

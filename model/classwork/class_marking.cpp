@@ -1,0 +1,95 @@
+#include "model/classwork/class_marking.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "model/classwork/class_session_file.h"
+
+namespace {
+
+constexpr const char* SessionExtension = ".qlx";
+constexpr const char* NotebookExtension = ".notebook";
+
+struct FileMarks {
+  std::optional<StudentMarks> Student;
+  std::string Problem;
+};
+
+// The session files of the folder, sorted by name; an error when it cannot be listed.
+std::vector<std::filesystem::path> SessionFiles(const std::filesystem::path& folder,
+                                                std::error_code& error) {
+  std::vector<std::filesystem::path> files;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() == SessionExtension) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The notebook's whole text; empty when there is none or it cannot be read.
+std::string NotebookText(std::filesystem::path sessionFile) {
+  std::ifstream file(sessionFile.replace_extension(NotebookExtension), std::ios::binary);
+  if (!file) return {};
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+FileMarks MarkFile(const std::filesystem::path& path) {
+  try {
+    ClassSessionFile session = ReadClassSessionFile(path);
+    if (!session.Record) return {std::nullopt, session.Problem};
+    return {MarkStudent(*session.Record, NotebookText(path)), {}};
+  } catch (const std::exception& failure) {  // e.g. out of memory: this file only
+    return {std::nullopt, std::string("could not be marked: ") + failure.what()};
+  }
+}
+
+unsigned WorkerCount(unsigned asked, std::size_t files) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned wanted = asked == 0 ? cores : asked;
+  return static_cast<unsigned>(std::clamp<std::size_t>(files, 1, wanted));
+}
+
+}  // namespace
+
+ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers) {
+  ClassMarks marks;
+  std::error_code error;
+  const std::vector<std::filesystem::path> files = SessionFiles(folder, error);
+  if (error) {
+    marks.FolderProblem = "The folder " + folder.string() + " cannot be read.";
+    return marks;
+  }
+
+  // Each worker takes the next file not yet taken; each result has its own slot.
+  std::vector<FileMarks> results(files.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) results[i] = MarkFile(files[i]);
+  };
+  std::vector<std::jthread> threads;
+  try {
+    for (unsigned n = 1; n < WorkerCount(workers, files.size()); ++n) threads.emplace_back(work);
+  } catch (const std::system_error&) {  // no more threads to be had: fewer workers
+  }
+  work();
+  threads.clear();  // joins
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (results[i].Student) {
+      marks.Students.push_back(std::move(*results[i].Student));
+    } else {
+      marks.Unreadable.push_back({files[i].filename().string(), results[i].Problem});
+    }
+  }
+  return marks;
+}

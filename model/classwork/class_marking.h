@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/classwork/student_marks.h"
+
+// A file of the folder that is no session that can be marked, and why, in plain words.
+struct UnreadableFile {
+  std::string FileName;
+  std::string Problem;
+};
+
+struct ClassMarks {
+  std::string FolderProblem;               // the folder itself cannot be listed; empty when fine
+  std::vector<StudentMarks> Students;      // in the order of the file names
+  std::vector<UnreadableFile> Unreadable;  // the same order
+};
+
+// Marks every session file (*.qlx) of the folder with the notebook beside it (<name>.notebook,
+// where there is one). The files are shared out among `workers` threads (0: one per core);
+// a file that cannot be marked is listed with its reason and the rest are marked.
+ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers = 0);

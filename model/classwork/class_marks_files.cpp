@@ -1,0 +1,23 @@
+#include "model/classwork/class_marks_files.h"
+
+#include <filesystem>
+
+#include "model/classwork/marks_csv.h"
+#include "model/classwork/marks_html.h"
+#include "session/file_replacement.h"
+
+MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder) {
+  MarkingOutcome outcome;
+  outcome.Marks = MarkClass(sessionFolder);
+  if (!outcome.Marks.FolderProblem.empty()) {
+    outcome.Problem = outcome.Marks.FolderProblem;
+    return outcome;
+  }
+  const std::filesystem::path out(outFolder);
+  outcome.CsvPath = (out / MarksCsvName).string();
+  outcome.HtmlPath = (out / MarksHtmlName).string();
+  if (!ReplaceFileWith(outcome.CsvPath, MarksCsv(outcome.Marks)) ||
+      !ReplaceFileWith(outcome.HtmlPath, MarksHtml(outcome.Marks)))
+    outcome.Problem = "The marks could not be written to " + outFolder + ".";
+  return outcome;
+}

@@ -1,0 +1,46 @@
+#include "model/classwork/class_session_file.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "catalogue/catalogue_limits.h"
+#include "model/classwork/marks_text.h"
+#include "model/creation/session_creation.h"
+#include "session/session_file.h"
+#include "session/session_repair.h"
+
+namespace {
+
+// The record's bytes, as the file holds them.
+std::string_view Bytes(const TSessionRecord& record) {
+  return {reinterpret_cast<const char*>(&record), SessionRecordSize};
+}
+
+ClassSessionFile Refused(std::string problem) {
+  return {nullptr, std::move(problem)};
+}
+
+}  // namespace
+
+ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return Refused("not a file");
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return Refused("cannot be read");
+  if (size != SessionRecordSize) {
+    return Refused("wrong size: " + std::to_string(size) + " bytes, a session file has " +
+                   std::to_string(SessionRecordSize));
+  }
+  auto record = std::make_unique<TSessionRecord>();
+  if (!ReadSessionRecord(path.string(), *record)) return Refused("cannot be read");
+  if (record->Signature.Text() != SessionSignature)
+    return Refused("not a Vostrelin session file (another program's, or damaged)");
+
+  // Values already in range are kept bit for bit, so any change means a damaged file.
+  auto repaired = std::make_unique<TSessionRecord>(*record);
+  BringIntoRange(*repaired, InstalledCatalogueLimits());
+  if (Bytes(*repaired) != Bytes(*record)) return Refused("damaged: values outside their ranges");
+  if (record->SessionReference.Text() != path.stem().string())
+    return Refused("holds another session (" + Utf8Text(record->SessionReference) + ")");
+  return {std::move(record), {}};
+}

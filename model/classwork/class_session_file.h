@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "session/session_record.h"
+
+// One file of a class folder read as a session file, or the plain reason why it is none.
+struct ClassSessionFile {
+  std::unique_ptr<TSessionRecord> Record;  // none when the file is no usable session
+  std::string Problem;                     // why not, in plain words
+};
+
+// Reads the file as a session: exactly one 663,188-byte record that carries the program's
+// signature, holds every value within its range (a file that needs repairing is damaged) and
+// names the session of its own file name.
+ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path);

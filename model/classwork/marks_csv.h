@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "model/classwork/class_marking.h"
+
+// The class's marks as comma-separated text: a header row, then for each student (in file
+// order) a row per analysed measurement and one row with the measurement empty that holds the
+// activation energies (empty on the measurement rows). Numbers have "." as the decimal point
+// whatever the locale; a field holding a comma, a quote or a line end is quoted. Lines end in
+// a line feed.
+std::string MarksCsv(const ClassMarks& marks);

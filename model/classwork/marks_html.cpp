@@ -1,0 +1,143 @@
+#include "model/classwork/marks_html.h"
+
+#include <vector>
+
+#include "model/classwork/arrhenius_svg.h"
+#include "model/classwork/marks_text.h"
+#include "model/common/program_version.h"
+
+namespace {
+
+constexpr int PercentDecimals = 1;
+
+const char* const Style = R"(<style>
+body { font-family: sans-serif; margin: 2em; color: #111; }
+table { border-collapse: collapse; margin: 1em 0; }
+th, td { border: 1px solid #999; padding: 0.2em 0.5em; text-align: right; }
+th { background: #e8eef4; }
+td.text { text-align: left; }
+section.student { margin-top: 2.5em; }
+svg.arrhenius { font-size: 11px; }
+svg .frame { fill: none; stroke: #444; }
+svg .axis { stroke: #444; }
+svg .fitted { stroke: #1f5fbf; stroke-width: 2; }
+svg .true { stroke: #c0392b; stroke-width: 2; stroke-dasharray: 6 4; }
+svg .point { fill: #1f5fbf; }
+.legend .fitted { color: #1f5fbf; }
+.legend .true { color: #c0392b; }
+@media print {
+  body { margin: 0; font-size: 10pt; }
+  section.student { break-before: page; }
+  th { background: none; }
+}
+</style>
+)";
+
+std::string Cell(const std::string& text) {
+  return "<td>" + HtmlEscaped(text) + "</td>";
+}
+std::string TextCell(const std::string& text) {
+  return "<td class=\"text\">" + HtmlEscaped(text) + "</td>";
+}
+std::string HeaderRow(const std::vector<const char*>& titles) {
+  std::string row = "<tr>";
+  for (const char* title : titles) row += std::string("<th>") + title + "</th>";
+  return row + "</tr>\n";
+}
+
+std::string Percent(std::optional<double> fraction) {
+  const std::string text =
+      DecimalText(fraction ? std::optional(*fraction * 100) : std::nullopt, PercentDecimals);
+  return text.empty() ? text : text + " %";
+}
+
+std::string Joined(const std::vector<std::string>& notes) {
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
+  return text;
+}
+
+std::string Anchor(std::size_t index) {
+  return "student-" + std::to_string(index + 1);
+}
+
+std::string ClassTable(const ClassMarks& marks) {
+  std::string html = "<table class=\"class\">\n";
+  html += HeaderRow({"Reference", "Name", "Sample", "Prompts", "Decays", "Analyses",
+                     "E<sub>a</sub> (kJ/mol)", "True E<sub>a</sub> (kJ/mol)", "Difference"});
+  for (std::size_t i = 0; i < marks.Students.size(); ++i) {
+    const StudentMarks& s = marks.Students[i];
+    html += R"(<tr><td class="text"><a href="#)" + Anchor(i) + R"(">)" + HtmlEscaped(s.Reference) +
+            "</a></td>" + TextCell(s.Name) + TextCell(s.SamplePrepared ? "prepared" : "not yet") +
+            Cell(std::to_string(s.Prompts)) + Cell(std::to_string(s.Decays)) +
+            Cell(std::to_string(s.Analyses)) + Cell(DecimalText(s.Fit.ActivationEnergy, 2)) +
+            Cell(DecimalText(s.TrueActivationEnergy, 2)) +
+            Cell(Percent(RelativeDifference(s.Fit.ActivationEnergy, s.TrueActivationEnergy))) +
+            "</tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+std::string UnreadableList(const ClassMarks& marks) {
+  if (marks.Unreadable.empty()) return {};
+  std::string html = "<h2>Files not marked</h2>\n<table class=\"unreadable\">\n";
+  html += HeaderRow({"File", "Reason"});
+  for (const UnreadableFile& file : marks.Unreadable)
+    html += "<tr>" + TextCell(file.FileName) + TextCell(file.Problem) + "</tr>\n";
+  return html + "</table>\n";
+}
+
+std::string MeasurementTable(const StudentMarks& s) {
+  if (s.Measurements.empty()) return "<p>No decay analysed yet.</p>\n";
+  std::string html = "<table class=\"measurements\">\n";
+  html += HeaderRow({"Measurement", "Temperature (&deg;C)", "Student &tau; (ns)",
+                     "Best-fit &tau; (ns)", "True &tau; (ns)", "Student vs true",
+                     "Best fit vs true", "Student &chi;&sup2;", "Best &chi;&sup2;", "Notes"});
+  for (const MeasurementMarks& m : s.Measurements) {
+    html += "<tr>" + Cell(std::to_string(m.Measurement)) + Cell(DecimalText(m.TemperatureC, 2)) +
+            Cell(DecimalText(m.StudentLifetimeNs, 3)) + Cell(DecimalText(m.BestFitLifetimeNs, 3)) +
+            Cell(DecimalText(m.TrueLifetimeNs, 3)) +
+            Cell(Percent(RelativeDifference(m.StudentLifetimeNs, m.TrueLifetimeNs))) +
+            Cell(Percent(RelativeDifference(m.BestFitLifetimeNs, m.TrueLifetimeNs))) +
+            Cell(DecimalText(m.StudentChiSquared, 3)) + Cell(DecimalText(m.BestChiSquared, 3)) +
+            TextCell(Joined(m.Notes)) + "</tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+std::string StudentSection(const StudentMarks& s, std::size_t index) {
+  std::string html = R"(<section class="student" id=")" + Anchor(index) + "\">\n<h2>" +
+                     HtmlEscaped(s.Reference) + " &ndash; " + HtmlEscaped(s.Name) + "</h2>\n";
+  html += "<p>Sample " + std::string(s.SamplePrepared ? "prepared" : "not prepared") + "; " +
+          std::to_string(s.Prompts) + " prompts, " + std::to_string(s.Decays) + " decays, " +
+          std::to_string(s.Analyses) + " analyses saved.</p>\n";
+  html += "<p>Activation energy: " +
+          (s.Fit.ActivationEnergy ? DecimalText(s.Fit.ActivationEnergy, 2) + " kJ/mol"
+                                  : "not found. " + HtmlEscaped(s.Fit.Missing)) +
+          "; true: " + DecimalText(s.TrueActivationEnergy, 2) + " kJ/mol.</p>\n";
+  const std::string svg = ArrheniusSvg(s);
+  if (!svg.empty()) {
+    html += "<figure>\n" + svg +
+            "<figcaption class=\"legend\">Points and <span class=\"fitted\">solid line</span>: "
+            "the student's lifetimes and their fit; <span class=\"true\">dashed line</span>: "
+            "the session's true lifetimes.</figcaption>\n</figure>\n";
+  }
+  return html + MeasurementTable(s) + "</section>\n";
+}
+
+}  // namespace
+
+std::string MarksHtml(const ClassMarks& marks) {
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Vostrelin: marks of the class</title>\n";
+  html += Style;
+  html += "</head>\n<body>\n<h1>Marks of the class</h1>\n<p>" +
+          std::to_string(marks.Students.size()) + " sessions marked, " +
+          std::to_string(marks.Unreadable.size()) + " files not marked. vostrelin-class " +
+          ProgramVersion + ".</p>\n";
+  html += ClassTable(marks) + UnreadableList(marks);
+  for (std::size_t i = 0; i < marks.Students.size(); ++i)
+    html += StudentSection(marks.Students[i], i);
+  return html + "</body>\n</html>\n";
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/classwork/session_findings.h"
+#include "session/session_record.h"
+
+// The marks of one analysed measurement. Lifetimes in ns, temperatures in degrees Celsius.
+struct MeasurementMarks {
+  int Measurement = 0;
+  std::optional<double> TemperatureC;  // while the decay was counted (from the notebook)
+  double StudentLifetimeNs = 0.0;
+  double StudentChiSquared = 0.0;
+  // The least chi-squared of the student's data with the student's ranges and calibration.
+  std::optional<double> BestFitLifetimeNs;
+  std::optional<double> BestChiSquared;
+  std::optional<double> TrueLifetimeNs;  // at TemperatureC, from the session's parameters
+  std::vector<std::string> Notes;        // the results screen's notes
+};
+
+// The marks of one student's session. Texts are UTF-8.
+struct StudentMarks {
+  std::string Reference;
+  std::string Name;
+  bool SamplePrepared = false;
+  int Prompts = 0;  // measurements with a recorded prompt
+  int Decays = 0;
+  int Analyses = 0;
+  std::vector<MeasurementMarks> Measurements;  // the analysed ones, in order
+  ArrheniusFindings Fit;                       // from the student's lifetimes
+  std::optional<ArrheniusLine> TrueLine;       // of the session's true lifetimes
+  double TrueActivationEnergy = 0.0;           // kJ/mol
+  double MinTemperatureC = 0.0;                // the session's range
+  double MaxTemperatureC = 0.0;
+};
+
+// (value − reference) / reference; none when either is missing or the reference is 0.
+std::optional<double> RelativeDifference(std::optional<double> value,
+                                         std::optional<double> reference);
+
+// Marks the session: the record is the student's (its current measurement is used as the
+// analysis's working pointer and changed), the text that of its notebook (empty when none).
+StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText);

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness/recorded_class.h"
+#include "model/analysis/decay_analysis.h"
+#include "model/analysis/lifetime_fit.h"
+#include "model/classwork/class_marking.h"
+#include "model/classwork/class_marks_files.h"
+#include "model/classwork/marks_csv.h"
+#include "model/classwork/marks_text.h"
+#include "model/results/notebook_reading.h"
+#include "model/results/session_results.h"
+#include "support/created_session.h"
+#include "support/saved_session.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Measurements = 4;
+constexpr int MovedMeasurement = 2;
+constexpr double MolarGas = 0.008314472;  // kJ/(mol K)
+
+// A class folder: a session worked through the engine with its notebook, a fresh session (a
+// name that needs escaping and quoting), a damaged one, one cut short and another program's
+// file of the right size; and a file that is no session file at all, which is passed over.
+class ClassFolder : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    recorded_ = new RecordedSession(RecordSession("ENGINE", "Eva Engine", Measurements));
+  }
+  static void TearDownTestSuite() {
+    delete recorded_;
+    recorded_ = nullptr;
+  }
+
+  void SetUp() override {
+    const fs::path folder = scratch_.Path() / "Sessions";
+    WriteRecordedSession(folder, *recorded_);
+    AppendMovedTemperature(folder / "ENGINE.notebook");
+    auto fresh = CreatedRecord("FRESH");
+    fresh->StudentNames.Assign("Zo\xEB <&> \"Bo\", Jr");  // Latin-1, as the record keeps it
+    Write(folder / "FRESH.qlx", *fresh, SessionRecordSize);
+    auto damaged = std::make_unique<TSessionRecord>(*recorded_->Record);
+    damaged->SessionReference.Assign("DAMAGED");
+    damaged->AnaTimeCalibration[2] = std::numeric_limits<float>::quiet_NaN();
+    Write(folder / "DAMAGED.qlx", *damaged, SessionRecordSize);
+    Write(folder / "SHORT.qlx", *fresh, 1000);
+    std::ofstream(folder / "OTHER.qlx", std::ios::binary) << std::string(SessionRecordSize, 'x');
+    std::ofstream(folder / "readme.txt") << "not a session";
+  }
+
+  // Measurement 2's decay counted again while the temperature moved 0.5 degC either side of
+  // where it was: the latest line of a measurement counts.
+  static void AppendMovedTemperature(const fs::path& notebook) {
+    std::istringstream lines(recorded_->Notebook);
+    for (std::string line; std::getline(lines, line);) {
+      nlohmann::json entry = nlohmann::json::parse(line);
+      if (entry["event"] != "decay_saved" || entry["measurement"] != MovedMeasurement) continue;
+      entry["temperature_min_c"] = entry["temperature_min_c"].get<double>() - 0.5;
+      entry["temperature_max_c"] = entry["temperature_max_c"].get<double>() + 0.5;
+      std::ofstream(notebook, std::ios::app) << entry.dump() << "\n";
+    }
+  }
+
+  static void Write(const fs::path& path, const TSessionRecord& record, std::size_t size) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(&record), static_cast<std::streamsize>(size));
+  }
+
+  static RecordedSession* recorded_;
+  ScratchFolder scratch_;
+};
+
+RecordedSession* ClassFolder::recorded_ = nullptr;
+
+// Comma-separated text read field by field, quotes honoured.
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        rows.back().back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        rows.back().back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().emplace_back();
+    } else if (c == '\n') {
+      rows.emplace_back(1);
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
+  return rows;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The reduced chi-squared the analysis screen shows for measurement m at a typed lifetime.
+double ChiSquaredAt(const TSessionRecord& session, int m, double lifetime) {
+  auto record = std::make_unique<TSessionRecord>(session);
+  record->CurrentMeasurement = m;
+  auto analysis = std::make_unique<TDecayAnalysis>();
+  LoadAnalysis(*analysis, *record);
+  analysis->LifetimeEstimate = static_cast<float>(lifetime);
+  EXPECT_FALSE(AnalyseDecay(*analysis));
+  return analysis->ChiSquared;
+}
+
+// Every element closed in order (void elements aside), every "&" a character reference.
+std::string WellFormednessProblem(const std::string& html) {
+  static const std::vector<std::string> voids = {"meta", "br", "circle", "line", "rect"};
+  std::vector<std::string> open;
+  for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    const std::size_t end = html.find('>', at);
+    if (end == std::string::npos) return "unclosed tag";
+    const std::string tag = html.substr(at + 1, end - at - 1);
+    if (tag.starts_with("!")) continue;
+    const bool closing = tag.starts_with("/");
+    const std::string name =
+        tag.substr(closing ? 1 : 0, tag.find_first_of(" />", 1) - (closing ? 1 : 0));
+    if (closing) {
+      if (open.empty() || open.back() != name) return "</" + name + "> closes nothing open";
+      open.pop_back();
+    } else if (!tag.ends_with("/") && std::find(voids.begin(), voids.end(), name) == voids.end()) {
+      open.push_back(name);
+    }
+  }
+  if (!open.empty()) return "<" + open.back() + "> left open";
+  for (std::size_t at = html.find('&'); at != std::string::npos; at = html.find('&', at + 1)) {
+    const std::size_t end = html.find(';', at);
+    if (end == std::string::npos || end - at > 8) return "bare &";
+  }
+  return {};
+}
+
+std::string Section(const std::string& html, const std::string& id) {
+  const std::size_t start = html.find(R"(<section class="student" id=")" + id + R"(">)");
+  if (start == std::string::npos) return {};
+  return html.substr(start, html.find("</section>", start) - start);
+}
+
+TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
+  const ClassMarks marks = MarkClass(scratch_.Path() / "Sessions");
+  ASSERT_EQ(marks.FolderProblem, "");
+  std::map<std::string, std::string> unreadable;
+  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
+  EXPECT_EQ(unreadable,
+            (std::map<std::string, std::string>{
+                {"DAMAGED.qlx", "damaged: values outside their ranges"},
+                {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
+                {"SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
+  ASSERT_EQ(marks.Students.size(), 2u);  // in the order of the file names
+  const StudentMarks& engine = marks.Students[0];
+  EXPECT_EQ(engine.Reference, "ENGINE");
+  EXPECT_TRUE(engine.SamplePrepared);
+  EXPECT_EQ(engine.Prompts, Measurements);
+  EXPECT_EQ(engine.Decays, Measurements);
+  EXPECT_EQ(engine.Analyses, Measurements);
+  const StudentMarks& fresh = marks.Students[1];
+  EXPECT_EQ(fresh.Reference, "FRESH");
+  EXPECT_FALSE(fresh.SamplePrepared);
+  EXPECT_EQ(fresh.Prompts + fresh.Decays + fresh.Analyses, 0);
+  EXPECT_TRUE(fresh.Measurements.empty());
+}
+
+TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStudentsEnergies) {
+  const MarkingOutcome outcome = MarkClassFolder("Sessions", scratch_.Path().string());
+  ASSERT_EQ(outcome.Problem, "");
+  const auto rows = ParseCsv(FileText(scratch_.Path() / "marks.csv"));
+  ASSERT_EQ(rows.size(), 1u + Measurements + 1 + 1);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{
+                         "reference", "name", "measurement", "temperature_c", "student_lifetime_ns",
+                         "best_fit_lifetime_ns", "true_lifetime_ns", "student_chi_squared",
+                         "best_chi_squared", "notes", "activation_energy_kj_mol",
+                         "true_activation_energy_kj_mol"}));
+  const TSessionRecord& session = *recorded_->Record;
+  for (int m = 1; m <= Measurements; ++m) {
+    SCOPED_TRACE(m);
+    const auto& row = rows[m];
+    ASSERT_EQ(row.size(), 12u);
+    EXPECT_EQ(row[0], "ENGINE");
+    EXPECT_EQ(row[2], std::to_string(m));
+    EXPECT_NEAR(std::stod(row[4]), session.AnaLifetime[m], 1e-4);
+    EXPECT_NEAR(std::stod(row[7]), session.AnaChiSquared[m], 1e-4);
+    EXPECT_EQ(row[10] + row[11], "");  // energies only on the student's row
+
+    // The best fit is the least chi-squared: 1 % either side fits worse.
+    const double best = std::stod(row[5]);
+    const double leastChi = ChiSquaredAt(session, m, best);
+    EXPECT_NEAR(std::stod(row[8]), leastChi, 1e-3 * leastChi);
+    EXPECT_LE(leastChi, session.AnaChiSquared[m]);
+    EXPECT_GT(ChiSquaredAt(session, m, best * 1.01), leastChi);
+    EXPECT_GT(ChiSquaredAt(session, m, best * 0.99), leastChi);
+
+    // The temperature from the notebook, and the lifetime the engine counted with there, worked
+    // out independently: τ = τ(Tmin) exp((Ea/R)(1/T − 1/Tmin)), T in kelvin as the instrument
+    // takes it (°C + 273). The best fit recovers it.
+    const double celsius = RecordedTemperature(session, m, Measurements);
+    EXPECT_EQ(row[3], DecimalText(celsius, 2));
+    const double kelvin = celsius + 273;
+    const double truth =
+        session.LifetimeAtMinTemp * std::exp(session.ActivationEnergy / MolarGas *
+                                             (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
+    EXPECT_NEAR(std::stod(row[6]), truth, 1e-4 * truth);
+    EXPECT_NEAR(best, truth, 0.03 * truth);
+
+    const std::string moved = NoteText(ResultNote::TemperatureMoved);
+    EXPECT_EQ(row[9].find(moved) != std::string::npos, m == MovedMeasurement) << row[9];
+  }
+  // The activation energy of the student's lifetimes, as the results screen fits it.
+  const SessionResults results = ComputeResults(
+      session, ParseNotebook(FileText(scratch_.Path() / "Sessions" / "ENGINE.notebook"), "ENGINE"));
+  ASSERT_TRUE(results.Fit.Fitted);
+  EXPECT_EQ(rows[Measurements + 1],
+            (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "", "",
+                                      DecimalText(results.Fit.ActivationEnergy, 3), "6.210"}));
+  EXPECT_EQ(rows[Measurements + 2][1], "Zo\u00EB <&> \"Bo\", Jr");  // UTF-8, read back whole
+  EXPECT_EQ(rows[Measurements + 2][11], "6.210");
+}
+
+TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEscapesNames) {
+  ASSERT_EQ(MarkClassFolder("Sessions", "Sessions").Problem, "");
+  const std::string html = FileText(scratch_.Path() / "Sessions" / "marks.html");
+  EXPECT_EQ(WellFormednessProblem(html), "");
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("http:"), html.find("http://www.w3.org/2000/svg"));  // only the namespace
+  EXPECT_NE(html.find("@media print"), std::string::npos);
+  EXPECT_NE(html.find("<table class=\"class\">"), std::string::npos);
+  EXPECT_NE(html.find("SHORT.qlx"), std::string::npos);
+
+  const std::string engine = Section(html, "student-1");
+  EXPECT_NE(engine.find("ENGINE &ndash; Eva Engine"), std::string::npos);
+  EXPECT_NE(engine.find("<svg"), std::string::npos);
+  EXPECT_NE(engine.find("1000 / T (1/K)"), std::string::npos);
+  EXPECT_NE(engine.find("<circle class='point'"), std::string::npos);  // the student's points
+  EXPECT_NE(engine.find("<line class='fitted'"), std::string::npos);   // their line
+  EXPECT_NE(engine.find("<line class='true'"), std::string::npos);     // the true line
+  EXPECT_NE(engine.find("<table class=\"measurements\">"), std::string::npos);
+  const std::string fresh = Section(html, "student-2");
+  EXPECT_NE(fresh.find("Zo\u00EB &lt;&amp;&gt; &quot;Bo&quot;, Jr"), std::string::npos);
+  EXPECT_NE(fresh.find("<svg"), std::string::npos);  // the true line at least
+  EXPECT_NE(fresh.find("No decay analysed yet."), std::string::npos);
+}
+
+TEST_F(ClassFolder, OneWorkerOrTwoGiveTheSameMarks) {
+  const fs::path folder = scratch_.Path() / "Sessions";
+  for (int copy = 1; copy <= 5; ++copy)
+    WriteRecordedSession(folder, *recorded_, "COPY" + std::to_string(copy));
+  EXPECT_EQ(MarksCsv(MarkClass(folder, 1)), MarksCsv(MarkClass(folder, 2)));
+}
+
+TEST(ClassMarking, AFolderThatCannotBeListedIsTheOneProblem) {
+  const MarkingOutcome outcome = MarkClassFolder("no-such-folder", "no-such-folder");
+  EXPECT_EQ(outcome.Problem, "The folder no-such-folder cannot be read.");
+  EXPECT_FALSE(fs::exists("no-such-folder"));
+}
+
+}  // namespace

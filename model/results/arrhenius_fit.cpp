@@ -66,5 +66,11 @@ ArrheniusFit FitArrhenius(const std::vector<LifetimeAtTemperature>& lifetimes,
   fit.ActivationEnergySigma = std::abs(ActivationEnergyOfSlope(fit.SlopeSigma));
   const double lnRate = fit.Intercept + fit.Slope * InverseTemperature(minTemperatureC);
   fit.LifetimeAtMinTempNs = std::exp(-lnRate) * NanosecondsPerSecond;
+  // Uncertainties so small that the weights overflow, or temperatures so far apart in size that
+  // Δ cancels, leave no line in double precision.
+  const bool finite = std::isfinite(fit.Slope) && std::isfinite(fit.SlopeSigma) &&
+                      std::isfinite(fit.Intercept) && std::isfinite(fit.LifetimeAtMinTempNs);
+  if (!finite)
+    return {.Points = fit.Points, .Missing = NoFiniteLine, .MinTemperatureC = minTemperatureC};
   return fit;
 }

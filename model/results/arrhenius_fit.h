@@ -14,6 +14,9 @@
 constexpr double ZeroCelsius = 273.15;
 // Apart by less than this (degrees Celsius), the temperatures cannot fix a slope.
 constexpr double LeastTemperatureSpread = 5.0;
+// What the fit says when the recorded values give no line in finite numbers.
+constexpr const char* NoFiniteLine =
+    "The recorded temperatures and uncertainties give no line: check them in the notebook.";
 
 // One analysed decay: its lifetime with its statistical uncertainty at the sample temperature.
 struct LifetimeAtTemperature {

@@ -29,9 +29,11 @@ void ShowTemperature(const CountedCurve& decay, ResultRow& row) {
   if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return;
   row.TemperatureMinC = decay.TemperatureMinC;
   row.TemperatureMaxC = decay.TemperatureMaxC;
-  row.TemperatureC = (*decay.TemperatureMinC + *decay.TemperatureMaxC) / 2.0;
-  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved".
-  const long spread = std::lround((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
+  // Halved before adding, so that no recorded pair overflows to infinity.
+  row.TemperatureC = *decay.TemperatureMinC / 2.0 + *decay.TemperatureMaxC / 2.0;
+  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved";
+  // rounded as a double, which holds any recorded spread.
+  const double spread = std::round((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
   row.TemperatureMoved = spread > TemperatureSteadyHundredths;
   if (row.TemperatureMoved) row.Notes.push_back(ResultNote::TemperatureMoved);
 }
@@ -72,7 +74,10 @@ bool Fittable(const ResultRow& row) {
   const auto positive = [](const std::optional<double>& value) {
     return value && std::isfinite(*value) && *value > 0.0;
   };
-  return row.TemperatureC && positive(row.LifetimeNs) && positive(row.LifetimeSigmaNs) &&
+  // A sample stands above absolute zero; an edited notebook may say otherwise.
+  const bool aboveAbsoluteZero =
+      row.TemperatureC && std::isfinite(*row.TemperatureC) && *row.TemperatureC > -ZeroCelsius;
+  return aboveAbsoluteZero && positive(row.LifetimeNs) && positive(row.LifetimeSigmaNs) &&
          std::find(row.Notes.begin(), row.Notes.end(), ResultNote::TimingDiffers) ==
              row.Notes.end();
 }

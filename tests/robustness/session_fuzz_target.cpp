@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
 #include "app/program.h"
 #include "catalogue/catalogue_limits.h"
 #include "model/creation/session_creation.h"
+#include "robustness/fuzz_application.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
@@ -26,23 +26,6 @@
 namespace {
 
 constexpr const char* FuzzReference = "FUZZ";
-
-// The offscreen platform cannot raise a window; saying so at every screen change would bury
-// the fuzzer's own output.
-void QuietRaiseWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (message.contains(QStringLiteral("does not support raise()"))) return;
-  std::fprintf(stderr, "Qt %d: %s\n", static_cast<int>(type), qPrintable(message));
-}
-
-QApplication& OffscreenApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietRaiseWarnings);
-  static int argc = 1;
-  static char name[] = "session_fuzz";
-  static char* argv[] = {name, nullptr};
-  static auto* application = new QApplication(argc, argv);
-  return *application;
-}
 
 // Everything one run of inputs shares, built once: the screens in a scratch working folder,
 // with every dialog and the program's end replaced by a recorder. The application and the
@@ -116,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Show(TScreen::DecayAnalysis);
   }
   Show(TScreen::Export);
+  Show(TScreen::Results);
   return 0;
 }

@@ -113,3 +113,11 @@ TEST(FitArrhenius, NeedsTwoLifetimesAtLeast5DegreesApart) {
     }
   }
 }
+
+// An edited notebook's uncertainties can be so small that the weights 1/σ² overflow.
+TEST(FitArrhenius, WeightsBeyondDoublesGiveNoLineButKeepThePoints) {
+  const ArrheniusFit fit = FitArrhenius(Lifetimes(Temperatures, 1e-300), 10.0);
+  EXPECT_FALSE(fit.Fitted);
+  EXPECT_EQ(fit.Missing, NoFiniteLine);
+  EXPECT_EQ(fit.Points.size(), Temperatures.size());
+}

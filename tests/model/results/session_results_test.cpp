@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -167,4 +168,28 @@ TEST(ComputeResults, RowsOnlyForMeasurementsTheRecordHolds) {
   EXPECT_EQ(results.Rows[0].Measurement, 2);
   EXPECT_EQ(results.Rows[1].Measurement, 7);
   EXPECT_FALSE(results.Fit.Fitted);
+}
+
+// Temperatures an edited notebook may hold: none may show as infinity or enter the fit below
+// absolute zero.
+TEST(ComputeResults, NotebookTemperaturesBeyondPhysicsStayFiniteAndOutOfTheFit) {
+  const struct {
+    double min, max;
+    bool inFit;
+  } cases[] = {
+      {-273.15, -273.15, false},  // absolute zero: 1000/T would be infinite
+      {-400.0, -400.0, false},
+      {-1.5e308, 1.7e308, true},  // a spread beyond doubles, yet a finite middle
+      {1e308, 1e308, true},
+  };
+  for (const auto& c : cases) {
+    Measurement m;
+    m.Notes.Decay->TemperatureMinC = c.min;
+    m.Notes.Decay->TemperatureMaxC = c.max;
+    const Session3 session(m);
+    const SessionResults results = ComputeResults(*session.record, session.notebook);
+    const ResultRow& row = results.Rows.at(0);
+    EXPECT_TRUE(std::isfinite(*row.TemperatureC)) << c.min << " to " << c.max;
+    EXPECT_EQ(row.InFit, c.inFit) << c.min << " to " << c.max;
+  }
 }

@@ -1,4 +1,4 @@
-// Replays inputs through the session file fuzz target: every file of each folder given (in
+// Replays inputs through the fuzz target it is built with: every file of each folder given (in
 // name order), or each file given. Exits non-zero when nothing was replayed.
 
 #include <algorithm>

@@ -10,6 +10,7 @@ CommandLine Read(const QStringList& arguments) {
   std::vector<std::string> texts{"vostrelin"};
   for (const QString& argument : arguments) texts.push_back(argument.toStdString());
   std::vector<const char*> argv;
+  argv.reserve(texts.size());
   for (const std::string& text : texts) argv.push_back(text.c_str());
   return ReadCommandLine(static_cast<int>(argv.size()), argv.data());
 }

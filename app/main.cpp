@@ -9,6 +9,7 @@
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
+#include "session/session_folder.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version end here, before any window system is needed.
@@ -17,7 +18,6 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   UseFormFont();
-  ConnectCoreMessages();
   // Started from the menu there is no terminal to read: the box says it too.
   if (const std::string problem =
           SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);
@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
 
   // A missing first argument counts as the empty text; further arguments are ignored.
   const QString firstArgument = QCoreApplication::arguments().value(1);
-  const ProgramScreens screens = CreateScreens(firstArgument);
-  screens.Startup->show();
+  Program program(SessionFolder());
+  program.CreateScreens(firstArgument);
+  program.Startup->show();
   return QApplication::exec();  // runs until TerminateProgram ends the process
 }

@@ -3,6 +3,11 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <string>
+
+#include "model/lab/lab_session.h"
+#include "screens/shell/program_state.h"
+#include "screens/shell/screen_manager.h"
 
 class ScreenForm;
 
@@ -15,8 +20,29 @@ class TFRMTC;
 class TFRMDA;
 class TFRMRS;
 
-// The eight screens of the run, one instance each, alive for the whole run.
-struct ProgramScreens {
+// One run of the program: the session it works on, its flags, the screen manager and the eight
+// screens, one instance each, alive for the whole run. Each screen is handed at its creation what
+// it works on; nothing of the run is kept anywhere else.
+class Program {
+ public:
+  // The session starts all zero bytes, the flags cleared; no screen exists yet.
+  explicit Program(std::string sessionFolder);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Creates the screens in the program's order (the start-up screen first, which starts its
+  // timer) and registers them with the screen manager. The first argument decides the mode at
+  // tick 30.
+  void CreateScreens(const QString& firstArgument);
+
+  // All eight, in the order they were created.
+  std::array<ScreenForm*, 8> InCreationOrder() const;
+
+  LabSession Lab;
+  ProgramState State;
+  ScreenManager Manager;
+
   std::unique_ptr<TFRMSP> Startup;
   std::unique_ptr<TFRMSU> SessionCreation;
   std::unique_ptr<TFRMSC> SessionControl;
@@ -25,15 +51,4 @@ struct ProgramScreens {
   std::unique_ptr<TFRMTC> DecayMeasurement;
   std::unique_ptr<TFRMDA> DecayAnalysis;
   std::unique_ptr<TFRMRS> Results;
-
-  ProgramScreens();
-  ~ProgramScreens();
-  ProgramScreens(ProgramScreens&&) noexcept;
-
-  // All eight, in the order they were created.
-  std::array<ScreenForm*, 8> InCreationOrder() const;
 };
-
-// Creates the screens in the program's order (the start-up screen first, which starts its
-// timer) and hands them to the screen manager. The first argument decides the mode at tick 30.
-ProgramScreens CreateScreens(const QString& firstArgument);

@@ -6,7 +6,6 @@
 #include "session/file_replacement.h"
 #include "session/session_record.h"
 #include "session/session_repair.h"
-#include "session/user_message.h"
 
 namespace {
 
@@ -49,9 +48,5 @@ bool LoadSession(TSessionRecord& record, std::string_view reference,
 bool SaveSession(const TSessionRecord& record) {
   const auto path = SessionFileName(record.SessionReference.Text());
   const std::string_view bytes(reinterpret_cast<const char*>(&record), SessionRecordSize);
-  if (!path || !ReplaceFileWith(*path, bytes)) {
-    ShowUserMessage(SessionFileFailedMessage);
-    return false;
-  }
-  return true;
+  return path && ReplaceFileWith(*path, bytes);
 }

@@ -30,8 +30,8 @@ bool LoadSession(TSessionRecord& record, std::string_view reference,
 bool ReadSessionRecord(const std::string& path, TSessionRecord& record);
 
 // Writes the record to the file named by its SessionReference. The previous file is replaced
-// only once the new one has been written completely. On failure the user is told
-// "File creation failed." and false is returned.
+// only once the new one has been written completely. False when it could not be written; the
+// caller tells the user "File creation failed.".
 bool SaveSession(const TSessionRecord& record);
 
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the

@@ -2,8 +2,6 @@
 
 #include <type_traits>
 
-TSessionRecord Session{};
-
 // The file layout, field by field.
 static_assert(std::is_trivially_copyable_v<TSessionRecord>);
 static_assert(std::is_standard_layout_v<TSessionRecord>);

@@ -110,6 +110,3 @@ struct TSessionRecord {
 
 constexpr std::size_t SessionRecordSize = 663188;
 constexpr std::size_t FirstProgressOffset = 7380;  // everything from here on is reset
-
-// The one session of the run. All zero bytes at program start.
-extern TSessionRecord Session;

@@ -50,7 +50,6 @@ int main(int argc, char* argv[]) {
   }
 
   UseFormFont();
-  ConnectCoreMessages();
   ReplaceDialogs();
 
   QTemporaryDir work;

@@ -17,6 +17,7 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
+#include "session/session_folder.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ class Road {
   bool Start(const QString& firstArgument, bool pictureStartup) {
     program_.reset();
     SeedRandom(RoadSeed);
-    program_ = std::make_unique<ProgramScreens>(CreateScreens(firstArgument));
+    program_ = std::make_unique<Program>(WorkingSessionFolder);
+    program_->CreateScreens(firstArgument);
     TFRMSP& startup = *program_->Startup;
     startup.Timer1->stop();  // the ticks are given below, none by the clock
     startup.show();
@@ -317,7 +319,7 @@ class Road {
   }
 
   TakePicture take_;
-  std::unique_ptr<ProgramScreens> program_;
+  std::unique_ptr<Program> program_;
   QString failure_;
 };
 

@@ -24,7 +24,10 @@ TFRMEX::MeasurementBoxes NewColumn(const QString& title, QChar kind, QWidget* fo
 
 }  // namespace
 
-TFRMEX::TFRMEX() : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Export")) {
+TFRMEX::TFRMEX(LabSession& session, ScreenManager& screens)
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Export")),
+      session_(session),
+      screens_(screens) {
   CreateControls();
   PlaceControls(this, ExportLayout);
   ConnectEach(this, &QPushButton::clicked,

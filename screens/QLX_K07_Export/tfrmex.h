@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "model/lab/lab_session.h"
 #include "model/report/session_report.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 #include "session/indexed_array.h"
 #include "session/session_record.h"
 
@@ -20,7 +22,7 @@ class TFRMEX : public ScreenForm {
  public:
   using MeasurementBoxes = OneBased<QCheckBox*, MeasurementCount>;
 
-  TFRMEX();
+  TFRMEX(LabSession& session, ScreenManager& screens);
 
   void Refresh() override { RefreshExportScreen(); }
 
@@ -57,6 +59,8 @@ class TFRMEX : public ScreenForm {
   void Button2Click();  // Return
 
  private:
+  LabSession& session_;
+  ScreenManager& screens_;
   // Construction (tfrmex.cpp).
   void CreateControls();
   void CreateMeasurementBoxes();

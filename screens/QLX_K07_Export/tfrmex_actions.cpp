@@ -9,8 +9,8 @@
 #include "model/report/export_selection.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/shell/dialogs.h"
-#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_commit.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void TFRMEX::RefreshExportScreen() {
 }
 
 void TFRMEX::ShowSelection() {
-  const ReportSelection selectable = SelectableSections(Session);
+  const ReportSelection selectable = SelectableSections(session_.Session);
   const std::vector<TReportSection> sections = ReportSections();
   const QList<QCheckBox*> boxes = AllBoxes();
   for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -51,12 +51,12 @@ void TFRMEX::ShowSelection() {
 
 void TFRMEX::BoxClicked(QCheckBox* box, bool ticked) {
   const qsizetype index = AllBoxes().indexOf(box);
-  TickSection(ticked_, ReportSections()[static_cast<std::size_t>(index)], ticked, Session);
+  TickSection(ticked_, ReportSections()[static_cast<std::size_t>(index)], ticked, session_.Session);
   ShowSelection();
 }
 
 void TFRMEX::ButtonAClick() {
-  SelectAll(ticked_, Session);
+  SelectAll(ticked_, session_.Session);
   ShowSelection();
 }
 
@@ -69,14 +69,14 @@ void TFRMEX::Button1Click() {
   const QString path = SaveFileDialog(
       {QStringLiteral("txt"), QStringLiteral("export"), QStringLiteral("Text file (*.txt)")});
   if (path.isEmpty()) return;
-  const std::string report = SessionReportText(Session, ticked_, ReportDateTime());
+  const std::string report = SessionReportText(session_.Session, ticked_, ReportDateTime());
   if (!WriteSessionReport(QFile::encodeName(path).toStdString(), report)) {
     InfoDialog(QStringLiteral("Export failed."));
     return;
   }
-  WriteToNotebook(ReportExportedEntry(Session, Seams().Now()));
+  TellCommit(session_.Note(ReportExportedEntry(session_.Session, Seams().Now())));
 }
 
 void TFRMEX::Button2Click() {
-  ShowScreen(TScreen::SessionControl);
+  screens_.ShowScreen(TScreen::SessionControl);
 }

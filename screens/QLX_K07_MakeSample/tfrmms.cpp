@@ -33,7 +33,10 @@ QComboBox* NewList(const char* name, const QStringList& items, QWidget* parent) 
 
 }  // namespace
 
-TFRMMS::TFRMMS() : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Sample Preparation")) {
+TFRMMS::TFRMMS(LabSession& session, ScreenManager& screens)
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Sample Preparation")),
+      session_(session),
+      screens_(screens) {
   // The frames first, so that every control lies above them.
   Bevel1 = NewBevel("Bevel1", this);
   Bevel2 = NewBevel("Bevel2", this);

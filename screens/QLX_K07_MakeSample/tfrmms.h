@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "model/lab/lab_session.h"
 #include "model/plot/raster.h"
 #include "model/plot/sample_plot.h"
 #include "model/sample/preparation_steps.h"
@@ -16,6 +17,7 @@
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 
 // The sample preparation screen: weigh the solute (step 1), dissolve it to a stock solution
 // (step 2), dilute an aliquot (step 3) and inspect the spectra of the result (step 4). Steps 1 to
@@ -26,7 +28,7 @@ class TFRMMS : public ScreenForm {
   Q_OBJECT
 
  public:
-  TFRMMS();
+  TFRMMS(LabSession& session, ScreenManager& screens);
 
   void Refresh() override { RefreshSampleScreen(); }
 
@@ -117,6 +119,8 @@ class TFRMMS : public ScreenForm {
   void RadioButton3Change() { ChooseRange(AbsorbanceRange::UpToTenth, RadioButton3); }
 
  private:
+  LabSession& session_;
+  ScreenManager& screens_;
   // Construction (tfrmms.cpp).
   void CreateStepControls();
   void CreateSpectraControls();

@@ -8,9 +8,8 @@
 
 #include "model/notebook/notebook_events.h"
 #include "screens/shell/dialogs.h"
-#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
-#include "session/session_file.h"
+#include "screens/shell/session_commit.h"
 #include "session/session_record.h"
 
 namespace {
@@ -39,7 +38,7 @@ void TFRMMS::ResetSampleScreen() {
 }
 
 void TFRMMS::RefreshSampleScreen() {
-  OpenPreparation(prep_, Session);
+  OpenPreparation(prep_, session_.Session);
   ShowState();
   (prep_.Mode == TPrepMode::ViewOnly ? ButtonM3 : Button1b)->setFocus();
 }
@@ -100,48 +99,48 @@ void TFRMMS::DrawSpectra() {
 }
 
 void TFRMMS::RenderSpectra() {
-  if (::DrawSpectra(plot_, Session, prep_.Range, prep_)) ShowReadouts();
+  if (::DrawSpectra(plot_, session_.Session, prep_.Range, prep_)) ShowReadouts();
 }
 
 void TFRMMS::Add(TPrepStep step) {
-  AddFlow(prep_, Session, step);
+  AddFlow(prep_, session_.Session, step);
   ShowState();
 }
 
 void TFRMMS::Stop(TPrepStep step) {
-  StopFlow(prep_, Session, step);
+  StopFlow(prep_, session_.Session, step);
   ShowState();
 }
 
 void TFRMMS::Accept(TPrepStep step) {
-  const bool accepted = AcceptStep(prep_, Session, step);
+  const bool accepted = AcceptStep(prep_, session_.Session, step);
   ShowState();
   if (!accepted) InfoDialog(QString::fromStdString(TooLittleMessage(step)));
 }
 
 void TFRMMS::ButtonM1Click() {
-  BeginWeighing(prep_, Session);
+  BeginWeighing(prep_, session_.Session);
   ShowState();
 }
 
 void TFRMMS::ButtonM2Click() {
-  RepeatStep(prep_, Session);
+  RepeatStep(prep_, session_.Session);
   ShowState();
 }
 
 void TFRMMS::ButtonM3Click() {
-  ReturnFromPreparation(prep_, Session);
+  ReturnFromPreparation(prep_, session_.Session);
   ShowState();
-  ShowScreen(TScreen::SessionControl);
+  screens_.ShowScreen(TScreen::SessionControl);
 }
 
-// SaveSession tells the user itself when the file could not be written; the preparation stays
-// stored in memory and the screen returns all the same. The notebook keeps only what was saved.
+// A session file that could not be written is told; the preparation stays stored in memory and
+// the screen returns all the same. The notebook keeps only what was saved.
 void TFRMMS::ButtonM4Click() {
-  SaveAndReturn(prep_, Session);
-  if (SaveSession(Session)) WriteToNotebook(SampleSavedEntry(Session, Seams().Now()));
+  SaveAndReturn(prep_, session_.Session);
+  TellCommit(session_.Commit(SampleSavedEntry(session_.Session, Seams().Now())));
   ShowState();
-  ShowScreen(TScreen::SessionControl);
+  screens_.ShowScreen(TScreen::SessionControl);
 }
 
 // The timer is off while a tick works, so ticks never overlap.

@@ -9,9 +9,11 @@
 #include "screens/QLX_K07_Results/tfrmrs_layout.h"
 #include "screens/shell/form_controls.h"
 
-TFRMRS::TFRMRS()
+TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Results"), QSize(620, 600),
-                 Qt::cyan) {
+                 Qt::cyan),
+      session_(session),
+      screens_(screens) {
   CreateControls();
   PlaceControls(this, ResultsLayout);
   connect(Button1, &QPushButton::clicked, this, &TFRMRS::Button1Click);

@@ -6,8 +6,10 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include "model/lab/lab_session.h"
 #include "model/results/session_results.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 
 // The results screen: a table of the measurements that hold anything (temperature, wavelengths,
 // counts, lifetime with its uncertainty, chi-squared and plain-word notes), the Arrhenius plot
@@ -19,7 +21,7 @@ class TFRMRS : public ScreenForm {
   Q_OBJECT
 
  public:
-  TFRMRS();
+  TFRMRS(LabSession& session, ScreenManager& screens);
 
   void Refresh() override { RefreshResultsScreen(); }
 
@@ -40,6 +42,8 @@ class TFRMRS : public ScreenForm {
   void Button3Click();  // Return
 
  private:
+  LabSession& session_;
+  ScreenManager& screens_;
   // Construction (tfrmrs.cpp).
   void CreateControls();
   void CreateChart();

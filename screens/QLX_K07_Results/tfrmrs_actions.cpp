@@ -48,7 +48,8 @@ void SaveBytes(const QString& path, std::string_view bytes) {
 }  // namespace
 
 void TFRMRS::RefreshResultsScreen() {
-  results_ = ComputeResults(Session, ReadNotebook(Session.SessionReference.Text()));
+  results_ =
+      ComputeResults(session_.Session, ReadNotebook(session_.Session.SessionReference.Text()));
   ShowTable();
   ShowPlot();
   Label1->setText(QString::fromStdString(FitSummaryText(results_.Fit)));
@@ -126,5 +127,5 @@ void TFRMRS::Button2Click() {
 }
 
 void TFRMRS::Button3Click() {
-  ShowScreen(TScreen::SessionControl);
+  screens_.ShowScreen(TScreen::SessionControl);
 }

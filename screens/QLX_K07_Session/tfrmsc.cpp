@@ -30,7 +30,11 @@ QCheckBox* NewStateBox(const char* name, const QString& caption, QWidget* form) 
 
 }  // namespace
 
-TFRMSC::TFRMSC() : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session Control")) {
+TFRMSC::TFRMSC(LabSession& session, ProgramState& state, ScreenManager& screens)
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session Control")),
+      session_(session),
+      state_(state),
+      screens_(screens) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();

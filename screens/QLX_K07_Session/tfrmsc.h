@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/control/session_offers.h"
+#include "model/lab/lab_session.h"
+#include "screens/shell/program_state.h"
 #include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
 
@@ -22,7 +24,7 @@ class TFRMSC : public ScreenForm {
   Q_OBJECT
 
  public:
-  TFRMSC();
+  TFRMSC(LabSession& session, ProgramState& state, ScreenManager& screens);
 
   // Shows what the session offers: the login when logged out, else the saved steps.
   void Refresh() override;
@@ -67,15 +69,15 @@ class TFRMSC : public ScreenForm {
   void ComboBox1Change();
 
   // Go and View of a pair lead to the same screen; the target decides whether it only shows.
-  void Button01Click() { ShowScreen(TScreen::SamplePreparation); }
-  void Button02Click() { ShowScreen(TScreen::SamplePreparation); }
+  void Button01Click() { screens_.ShowScreen(TScreen::SamplePreparation); }
+  void Button02Click() { screens_.ShowScreen(TScreen::SamplePreparation); }
   void Button03Click() { ShowMeasurementScreen(true); }
   void Button04Click() { ShowMeasurementScreen(true); }
   void Button05Click() { ShowMeasurementScreen(false); }
   void Button06Click() { ShowMeasurementScreen(false); }
-  void Button07Click() { ShowScreen(TScreen::DecayAnalysis); }
-  void Button08Click() { ShowScreen(TScreen::DecayAnalysis); }
-  void Button09Click() { ShowScreen(TScreen::Export); }
+  void Button07Click() { screens_.ShowScreen(TScreen::DecayAnalysis); }
+  void Button08Click() { screens_.ShowScreen(TScreen::DecayAnalysis); }
+  void Button09Click() { screens_.ShowScreen(TScreen::Export); }
   void Button10Click();
   void Button11Click();
   void Button12Click();  // Results
@@ -100,6 +102,9 @@ class TFRMSC : public ScreenForm {
   QWidget* ControlFor(FirstControl control) const;
   void ShowMeasurementScreen(bool prompt);
 
+  LabSession& session_;
+  ProgramState& state_;
+  ScreenManager& screens_;
   LoginStep loginStep_ = LoginStep::Reference;
   // Each control's hint, shown in the hint line while it has the focus.
   std::vector<std::pair<QWidget*, QString>> hints_;

@@ -5,17 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/catalogue_limits.h"
 #include "model/control/login.h"
 #include "model/notebook/notebook_events.h"
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/latin1_text.h"
-#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
-#include "session/session_file.h"
+#include "screens/shell/session_commit.h"
 #include "session/session_record.h"
 
 namespace {
@@ -35,10 +32,10 @@ void ShowStep(const StepOffer& offer, QCheckBox* done, QPushButton* go, QPushBut
 }  // namespace
 
 void TFRMSC::Refresh() {
-  loginStep_ = LoggedIn ? LoginStep::LoggedIn : LoginStep::Reference;
-  const SessionOffers offers = OffersFor(Session, loginStep_);
+  loginStep_ = state_.LoggedIn ? LoginStep::LoggedIn : LoginStep::Reference;
+  const SessionOffers offers = OffersFor(session_.Session, loginStep_);
   ShowOffers(offers);
-  if (!LoggedIn)
+  if (!state_.LoggedIn)
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->clear();
   GiveFocus(ControlFor(offers.Focus));
 }
@@ -76,17 +73,16 @@ QWidget* TFRMSC::ControlFor(FirstControl control) const {
 }
 
 void TFRMSC::ComboBox1Change() {
-  PickMeasurement(Session, ComboBox1->currentData().toInt());
-  ShowOffers(OffersFor(Session, loginStep_));
+  PickMeasurement(session_.Session, ComboBox1->currentData().toInt());
+  ShowOffers(OffersFor(session_.Session, loginStep_));
 }
 
 void TFRMSC::Edit1KeyPress() {
   const QString typed = Edit1->text();
   LogNote(QStringLiteral("Session reference = ") + typed);
   const LoginStepResult result = EnterReference(
-      Session, Latin1(typed), [](TSessionRecord& record, std::string_view reference) {
-        LoadSession(record, reference, InstalledCatalogueLimits());
-      });
+      session_.Session, Latin1(typed),
+      [this](TSessionRecord&, std::string_view reference) { session_.LoadSession(reference); });
   if (!result.Passed) {
     LogNote(QString::fromStdString(result.Note));
     InfoDialog(QString::fromStdString(result.Message));
@@ -94,23 +90,23 @@ void TFRMSC::Edit1KeyPress() {
     return;
   }
   loginStep_ = LoginStep::Password;
-  const SessionOffers offers = OffersFor(Session, loginStep_);
+  const SessionOffers offers = OffersFor(session_.Session, loginStep_);
   ShowOffers(offers);
   GiveFocus(ControlFor(offers.Focus));
 }
 
 void TFRMSC::Edit2KeyPress() {
-  const LoginStepResult result = EnterPassword(Session, Latin1(Edit2->text()));
+  const LoginStepResult result = EnterPassword(session_.Session, Latin1(Edit2->text()));
   LogNote(QString::fromStdString(result.Note));
   if (!result.Passed) {
     InfoDialog(QString::fromStdString(result.Message));
     return;
   }
-  Edit3->setText(TextOf(Session.StudentNames));
+  Edit3->setText(TextOf(session_.Session.StudentNames));
   LogNote(QStringLiteral("Student = ") + Edit3->text());
   Edit2->setEnabled(false);
-  LoggedIn = true;
-  RefreshScreen();
+  state_.LoggedIn = true;
+  screens_.RefreshScreen();
 }
 
 bool TFRMSC::eventFilter(QObject* watched, QEvent* event) {
@@ -141,15 +137,15 @@ void TFRMSC::GiveFocus(QWidget* control) {
 }
 
 void TFRMSC::ShowMeasurementScreen(bool prompt) {
-  OpenMeasurementScreen(prompt ? TCurve::Prompt : TCurve::Decay);
+  OpenMeasurementScreen(screens_, prompt ? TCurve::Prompt : TCurve::Decay);
 }
 
 void TFRMSC::Button10Click() {
   if (!ConfirmDialog(QStringLiteral("This will erase all data.\nAre you sure?"))) return;
-  ResetSession(Session);
-  // A failure is reported by the save; the reset stays in memory.
-  if (SaveSession(Session)) WriteToNotebook(SessionResetEntry(Session, Seams().Now()));
-  ShowScreen(TScreen::SessionControl);
+  session_.ResetSession();
+  // A failure is told; the reset stays in memory.
+  TellCommit(session_.Commit(SessionResetEntry(session_.Session, Seams().Now())));
+  screens_.ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMSC::Button11Click() {
@@ -157,5 +153,5 @@ void TFRMSC::Button11Click() {
 }
 
 void TFRMSC::Button12Click() {
-  ShowScreen(TScreen::Results);
+  screens_.ShowScreen(TScreen::Results);
 }

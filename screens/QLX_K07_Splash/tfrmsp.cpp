@@ -10,10 +10,12 @@
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_font.h"
 
-TFRMSP::TFRMSP(QString firstArgument)
+TFRMSP::TFRMSP(QString firstArgument, ProgramState& state, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti Limited - Vostrelin Temperature Behaviour Experiment"),
                  QSize(620, 600), Qt::white),
-      firstArgument_(std::move(firstArgument)) {
+      firstArgument_(std::move(firstArgument)),
+      state_(state),
+      screens_(screens) {
   Image1 = Named(new QLabel(this), QStringLiteral("Image1"));
   Image1->setPixmap(StartupPicture());
 

@@ -6,7 +6,9 @@
 #include <QTimer>
 
 #include "model/control/startup.h"
+#include "screens/shell/program_state.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 
 // The supervisor switch: a first command-line argument equal to it, exactly, starts the
 // program in supervisor mode.
@@ -19,7 +21,7 @@ class TFRMSP : public ScreenForm {
   Q_OBJECT
 
  public:
-  explicit TFRMSP(QString firstArgument);
+  TFRMSP(QString firstArgument, ProgramState& state, ScreenManager& screens);
 
   static constexpr int LastTick = StartupLastTick;
   static constexpr int ModeTick = StartupModeTick;
@@ -40,5 +42,7 @@ class TFRMSP : public ScreenForm {
   void FormCreate();
 
   QString firstArgument_;
+  ProgramState& state_;
+  ScreenManager& screens_;
   int counter_ = 0;
 };

@@ -1,13 +1,10 @@
 // What the start-up screen does: clears the program's flags, counts its ticks and shows the
 // mode's first screen.
 #include "screens/QLX_K07_Splash/tfrmsp.h"
-#include "screens/shell/app_flags.h"
-#include "screens/shell/screen_manager.h"
 
 void TFRMSP::FormCreate() {
   counter_ = 0;
-  SupervisorMode = false;
-  LoggedIn = false;
+  state_ = ProgramState{};
   Timer1->stop();
   Timer1->start();
 }
@@ -17,8 +14,8 @@ void TFRMSP::Timer1Timer() {
   const StartupStep step = NextStartupStep(counter_);
   counter_ = step.Ticks;
   ProgressBar1->setValue(step.ProgressPercent);  // the bar ignores values past 100
-  if (step.DecideMode) SupervisorMode = IsSupervisorSwitch(firstArgument_.toStdString());
+  if (step.DecideMode) state_.SupervisorMode = IsSupervisorSwitch(firstArgument_.toStdString());
   if (step.ShowFirstScreen)
-    ShowScreen(SupervisorMode ? TScreen::SessionCreation : TScreen::SessionControl);
+    screens_.ShowScreen(state_.SupervisorMode ? TScreen::SessionCreation : TScreen::SessionControl);
   if (step.RunOn) Timer1->start();
 }

@@ -28,8 +28,9 @@ QPushButton* NewEnterButton(const char* name, const QString& caption, QWidget* f
 
 }  // namespace
 
-TFRMSU::TFRMSU()
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation")) {
+TFRMSU::TFRMSU(LabSession& session)
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation")),
+      session_(session) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();

@@ -8,6 +8,7 @@
 
 #include "model/creation/session_creation.h"
 #include "model/creation/session_parameters.h"
+#include "model/lab/lab_session.h"
 #include "screens/shell/screen_form.h"
 #include "session/indexed_array.h"
 
@@ -21,7 +22,7 @@ class TFRMSU : public ScreenForm {
   Q_OBJECT
 
  public:
-  TFRMSU();
+  explicit TFRMSU(LabSession& session);
 
   void Refresh() override;
 
@@ -85,6 +86,7 @@ class TFRMSU : public ScreenForm {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  LabSession& session_;
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();

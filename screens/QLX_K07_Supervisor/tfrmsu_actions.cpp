@@ -9,7 +9,7 @@
 #include "model/report/session_text_record.h"
 #include "model/text/parameter_text.h"
 #include "screens/shell/dialogs.h"
-#include "session/session_file.h"
+#include "screens/shell/session_commit.h"
 #include "session/session_record.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool IsEnter(int key) {
 
 void TFRMSU::Refresh() {
   ClearCreationScreen();
-  ResetSession(Session);
+  session_.ResetSession();
   EditT1->setFocus();  // the supervisor starts with the reference
 }
 
@@ -56,15 +56,16 @@ void TFRMSU::ShowSystemDefaults(int system) {
 
 void TFRMSU::Button1Click() {
   const SessionEntries entries = TypedEntries();
-  const auto refusal = FillSessionHeader(Session, entries);
+  const auto refusal = FillSessionHeader(session_.Session, entries);
   ReshowAcceptedParameters(refusal ? refusal->Entry - 1 : ParameterCount);
   if (refusal) {
     (refusal->Entry == ReferenceEntry ? EditT1 : parameterFields_[refusal->Entry])->setFocus();
     InfoDialog(QString::fromLatin1(refusal->Message));
     return;
   }
-  if (SaveSession(Session)) InfoDialog(CreatedMessage);  // a failure has been shown by SaveSession
-  if (CheckBox1->isChecked() && !WriteSessionTextRecord(TextRecordEntries(entries, Session)))
+  if (TellCommit(session_.SaveSession())) InfoDialog(CreatedMessage);
+  if (CheckBox1->isChecked() &&
+      !WriteSessionTextRecord(TextRecordEntries(entries, session_.Session)))
     InfoDialog(QString::fromLatin1(TextRecordFailedMessage));
 }
 
@@ -81,7 +82,7 @@ SessionEntries TFRMSU::TypedEntries() const {
 
 void TFRMSU::ReshowAcceptedParameters(int count) {
   for (int parameter = 1; parameter <= count; ++parameter)
-    parameterFields_[parameter]->setText(Shown(Session.*ParameterRanges[parameter].Field));
+    parameterFields_[parameter]->setText(Shown(session_.Session.*ParameterRanges[parameter].Field));
 }
 
 void TFRMSU::Button2Click() {

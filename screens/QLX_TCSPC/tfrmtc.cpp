@@ -45,8 +45,10 @@ QGroupBox* NewRadioGroup(const char* name, const QString& title, const QStringLi
 
 }  // namespace
 
-TFRMTC::TFRMTC()
-    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan) {
+TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
+    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan),
+      session_(session),
+      screens_(screens) {
   // The frames first, so that every control lies above them.
   for (const char* bevel :
        {"Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6", "Bevel7", "Bevel8"})

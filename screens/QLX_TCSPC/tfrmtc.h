@@ -14,11 +14,13 @@
 
 #include "model/instrument/instrument_engine.h"
 #include "model/instrument/recorded_curve.h"
+#include "model/lab/lab_session.h"
 #include "model/notebook/counting_watch.h"
 #include "model/plot/analyser_display.h"
 #include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 #include "screens/shell/status_lamp.h"
 #include "session/indexed_array.h"
 
@@ -39,7 +41,7 @@ class TFRMTC : public ScreenForm {
   Q_OBJECT
 
  public:
-  TFRMTC();
+  TFRMTC(LabSession& session, ScreenManager& screens);
   // Leaving an edit reports its value; that must not reach a screen being destroyed.
   ~TFRMTC() override;
 
@@ -56,7 +58,7 @@ class TFRMTC : public ScreenForm {
   void ResetMeasurementControls();
   // Copies the current settings into the session and saves it; false, shown by the save, when
   // the file could not be written.
-  bool StoreInstrumentSettings();
+  void StoreInstrumentSettings();
 
   // The working state, for reading.
   const TInstrument& Instrument() const { return instrument_; }
@@ -156,6 +158,8 @@ class TFRMTC : public ScreenForm {
   void Timer1Timer();
 
  private:
+  LabSession& session_;
+  ScreenManager& screens_;
   // The names and the members of one monochromator's column of controls.
   struct MonochromatorNames {
     const char* Title;
@@ -210,4 +214,4 @@ class TFRMTC : public ScreenForm {
 };
 
 // Shows the program's measurement screen working on the given curve of the current measurement.
-void OpenMeasurementScreen(TCurve curve);
+void OpenMeasurementScreen(const ScreenManager& screens, TCurve curve);

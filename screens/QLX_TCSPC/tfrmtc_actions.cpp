@@ -11,8 +11,8 @@
 #include "model/text/typed_numbers.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/dialogs.h"
-#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_commit.h"
 #include "session/record_units.h"
 #include "session/reset_values.h"
 #include "session/session_file.h"
@@ -88,14 +88,14 @@ int RateMeterRowOf(TRateMeterSource source) {
 }  // namespace
 
 // The screens are the program's top-level windows, and it has one measurement screen.
-void OpenMeasurementScreen(TCurve curve) {
-  if (auto* screen = qobject_cast<TFRMTC*>(RegisteredScreen(TScreen::DecayMeasurement)))
+void OpenMeasurementScreen(const ScreenManager& screens, TCurve curve) {
+  if (auto* screen = qobject_cast<TFRMTC*>(screens.RegisteredScreen(TScreen::DecayMeasurement)))
     screen->OpenFor(curve);
 }
 
 void TFRMTC::OpenFor(TCurve curve) {
   curve_ = curve;
-  ShowScreen(TScreen::DecayMeasurement);
+  screens_.ShowScreen(TScreen::DecayMeasurement);
 }
 
 void TFRMTC::ClearInstrumentState() {
@@ -163,7 +163,7 @@ void TFRMTC::ResetMeasurementControls() {
 
 void TFRMTC::RefreshMeasurementScreen() {
   ResetMeasurementControls();
-  const bool viewOnly = OpenCurve(Session, curve_, instrument_);
+  const bool viewOnly = OpenCurve(session_.Session, curve_, instrument_);
   ShowSettings();
   if (!viewOnly) Button1->setEnabled(true);
   for (QLabel* label : {Label02, Label05, Label21, Label22}) label->adjustSize();
@@ -215,10 +215,9 @@ void TFRMTC::ShowLampLimits() {
   Label09->adjustSize();
 }
 
-bool TFRMTC::StoreInstrumentSettings() {
+void TFRMTC::StoreInstrumentSettings() {
   ReadSettingsFromControls();
-  WriteSettings(instrument_.Settings, Session);
-  return SaveSession(Session);  // a failure is reported by the save
+  WriteSettings(instrument_.Settings, session_.Session);
 }
 
 // The buttons and boxes without handlers are the settings themselves.
@@ -237,7 +236,7 @@ void TFRMTC::ReadSettingsFromControls() {
 }
 
 void TFRMTC::Button1Click() {
-  PrepareSample(Session, Prompt(), instrument_.Sample);
+  PrepareSample(session_.Session, Prompt(), instrument_.Sample);
   ResetPeak(display_);
   Button1->setEnabled(false);
   for (QPushButton* button : {Button2, Button3, Button4, Button5}) button->setEnabled(true);
@@ -261,16 +260,19 @@ void TFRMTC::Button3Click() {
 
 void TFRMTC::Button4Click() {
   instrument_.Acquisition.Acquiring = false;
-  if (Button2->isEnabled()) StoreInstrumentSettings();
-  ShowScreen(TScreen::SessionControl);
+  if (Button2->isEnabled()) {
+    StoreInstrumentSettings();
+    TellCommit(session_.SaveSession());
+  }
+  screens_.ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMTC::Button5Click() {
   instrument_.Acquisition.Acquiring = false;
-  StoreCurve(instrument_.Acquisition.McaCounts, curve_, Session);
-  if (StoreInstrumentSettings())
-    WriteToNotebook(CurveSavedEntry(Session, curve_, watch_, Seams().Now()));
-  ShowScreen(TScreen::SessionControl);
+  StoreCurve(instrument_.Acquisition.McaCounts, curve_, session_.Session);
+  StoreInstrumentSettings();
+  TellCommit(session_.Commit(CurveSavedEntry(session_.Session, curve_, watch_, Seams().Now())));
+  screens_.ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMTC::Edit1Exit() {

@@ -34,8 +34,10 @@ NewRangeBox(const QString& title, const std::array<const char*, 9>& names, QWidg
 
 }  // namespace
 
-TFRMDA::TFRMDA()
+TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Analysis"), QSize(528, 516), Qt::cyan),
+      session_(session),
+      screens_(screens),
       analysis_(std::make_unique<TDecayAnalysis>()),
       plots_(std::make_unique<TDecayAnalysisPlots>()) {
   // The boxes first, so that every control lies above them.

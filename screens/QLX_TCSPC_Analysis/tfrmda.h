@@ -8,9 +8,11 @@
 
 #include "model/analysis/decay_analysis.h"
 #include "model/analysis/range_entry.h"
+#include "model/lab/lab_session.h"
 #include "model/plot/decay_analysis_plot.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 #include "screens/shell/up_down.h"
 
 // The decay analysis screen: the lifetime fit of the current measurement, or its saved
@@ -19,7 +21,7 @@ class TFRMDA : public ScreenForm {
   Q_OBJECT
 
  public:
-  TFRMDA();
+  TFRMDA(LabSession& session, ScreenManager& screens);
   // Leaving an edit runs its handler; that must not reach a screen being destroyed.
   ~TFRMDA() override;
 
@@ -96,6 +98,8 @@ class TFRMDA : public ScreenForm {
   void PaintBox2Paint();
 
  private:
+  LabSession& session_;
+  ScreenManager& screens_;
   // One range bound's edit, spinner and setter.
   struct RangeControl {
     QLineEdit* Edit;

@@ -7,9 +7,8 @@
 #include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
-#include "screens/shell/notebook_writing.h"
 #include "screens/shell/screen_manager.h"
-#include "session/session_file.h"
+#include "screens/shell/session_commit.h"
 #include "session/session_record.h"
 
 namespace {
@@ -31,7 +30,7 @@ std::string EditText(const QLineEdit* edit) {
 
 void TFRMDA::RefreshDecayAnalysis() {
   for (QWidget* control : GroupControls()) control->setEnabled(false);
-  const bool saved = LoadAnalysis(*analysis_, Session);
+  const bool saved = LoadAnalysis(*analysis_, session_.Session);
   if (saved) {
     Button1->setEnabled(true);
   } else {
@@ -158,15 +157,14 @@ void TFRMDA::Button4Click() {
 }
 
 void TFRMDA::Button1Click() {
-  RememberSettings(*analysis_, Session);
-  SaveSession(Session);  // a failure is reported by the save
-  ShowScreen(TScreen::SessionControl);
+  RememberSettings(*analysis_, session_.Session);
+  TellCommit(session_.SaveSession());
+  screens_.ShowScreen(TScreen::SessionControl);
 }
 
 void TFRMDA::Button2Click() {
-  StoreAnalysis(*analysis_, Session);
-  RememberSettings(*analysis_, Session);
-  // A failure is reported by the save.
-  if (SaveSession(Session)) WriteToNotebook(AnalysisSavedEntry(Session, Seams().Now()));
-  ShowScreen(TScreen::SessionControl);
+  StoreAnalysis(*analysis_, session_.Session);
+  RememberSettings(*analysis_, session_.Session);
+  TellCommit(session_.Commit(AnalysisSavedEntry(session_.Session, Seams().Now())));
+  screens_.ShowScreen(TScreen::SessionControl);
 }

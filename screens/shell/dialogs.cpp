@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "session/user_message.h"
-
 namespace {
 
 const QString Caption = QStringLiteral("Vostrelin");
@@ -112,8 +110,4 @@ void LogNote(const QString& text) {
 void TerminateProgram() {
   LogNote(QStringLiteral("Program terminated"));
   Seams().EndProcess(0);
-}
-
-void ConnectCoreMessages() {
-  SetUserMessageHandler([](const std::string& text) { InfoDialog(QString::fromStdString(text)); });
 }

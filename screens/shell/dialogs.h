@@ -56,6 +56,3 @@ bool OpenInBrowser(const QUrl& url);
 void LogNote(const QString& text);
 // Ends the program at once with exit code 0. Nothing is saved and nothing is asked.
 void TerminateProgram();
-
-// Routes the core's failure messages (session file errors) to InfoDialog.
-void ConnectCoreMessages();

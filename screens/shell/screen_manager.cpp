@@ -8,9 +8,6 @@
 
 namespace {
 
-ScreenForm* Startup = nullptr;
-ScreenTable Screens{};
-
 const IndexedArray<const char*, ScreenTable::First, ScreenTable::Last> ShowNotes{{
     "Session control activated",
     "Sample preparation activated",
@@ -22,29 +19,29 @@ const IndexedArray<const char*, ScreenTable::First, ScreenTable::Last> ShowNotes
 }};
 
 // The start-up screen first, then the others by identifier.
-std::array<ScreenForm*, 8> AllScreens() {
-  return {Startup,    Screens[3], Screens[4], Screens[5],
-          Screens[6], Screens[7], Screens[8], Screens[9]};
+std::array<ScreenForm*, 8> AllScreens(ScreenForm* startup, const ScreenTable& screens) {
+  return {startup,    screens[3], screens[4], screens[5],
+          screens[6], screens[7], screens[8], screens[9]};
 }
 
 }  // namespace
 
-void RegisterScreens(ScreenForm* startup, const ScreenTable& screens) {
-  Startup = startup;
-  Screens = screens;
+void ScreenManager::Register(ScreenForm* startup, const ScreenTable& screens) {
+  startup_ = startup;
+  screens_ = screens;
 }
 
-ScreenForm* RegisteredScreen(TScreen screen) {
+ScreenForm* ScreenManager::RegisteredScreen(TScreen screen) const {
   const int id = ScreenNumber(screen);
-  return ScreenTable::Contains(id) ? Screens[id] : nullptr;
+  return ScreenTable::Contains(id) ? screens_[id] : nullptr;
 }
 
-void ShowScreen(TScreen screen) {
+void ScreenManager::ShowScreen(TScreen screen) {
   const int id = ScreenNumber(screen);
-  if (!ScreenTable::Contains(id) || Screens[id] == nullptr) return;
-  const auto all = AllScreens();
+  if (!ScreenTable::Contains(id) || screens_[id] == nullptr) return;
+  const auto all = AllScreens(startup_, screens_);
 
-  QPoint place = Screens[id]->pos();  // used only if nothing is visible
+  QPoint place = screens_[id]->pos();  // used only if nothing is visible
   for (ScreenForm* form : all) {
     if (form != nullptr && form->isVisible()) {
       place = form->pos();
@@ -56,7 +53,7 @@ void ShowScreen(TScreen screen) {
   for (ScreenForm* form : all)
     if (form != nullptr) form->hide();
 
-  ScreenForm* shown = Screens[id];
+  ScreenForm* shown = screens_[id];
   shown->show();
   shown->raise();
   shown->activateWindow();
@@ -65,8 +62,8 @@ void ShowScreen(TScreen screen) {
   RefreshScreen();
 }
 
-void RefreshScreen() {
+void ScreenManager::RefreshScreen() {
   for (int id = ScreenTable::First; id <= ScreenTable::Last; ++id) {
-    if (Screens[id] != nullptr && Screens[id]->isVisible()) Screens[id]->Refresh();
+    if (screens_[id] != nullptr && screens_[id]->isVisible()) screens_[id]->Refresh();
   }
 }

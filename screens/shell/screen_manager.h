@@ -24,15 +24,24 @@ constexpr int ScreenNumber(TScreen screen) {
 using ScreenTable = IndexedArray<ScreenForm*, ScreenNumber(TScreen::SessionControl),
                                  ScreenNumber(TScreen::Results)>;
 
-// Hands the screen manager the start-up screen and the seven screens by identifier.
-void RegisterScreens(ScreenForm* startup, const ScreenTable& screens);
+// Shows one screen at a time, all at one place on the desktop. Made by the program before the
+// screens, which are handed it to move between each other, and told the screens once they exist.
+class ScreenManager {
+ public:
+  // The start-up screen and the seven screens by identifier.
+  void Register(ScreenForm* startup, const ScreenTable& screens);
 
-// The form registered for the screen; none before registration or for a number outside 3..9.
-ScreenForm* RegisteredScreen(TScreen screen);
+  // The form registered for the screen; none before registration or for a number outside 3..9.
+  ScreenForm* RegisteredScreen(TScreen screen) const;
 
-// Makes the screen the only visible one, at the place of the screen visible until now, gives it
-// the focus and refreshes it. A number outside 3..9 (a damaged value cast) changes nothing.
-void ShowScreen(TScreen screen);
+  // Makes the screen the only visible one, at the place of the screen visible until now, gives
+  // it the focus and refreshes it. A number outside 3..9 (a damaged value cast) changes nothing.
+  void ShowScreen(TScreen screen);
 
-// Runs the refresh routine of whichever of the screens 3..9 is visible.
-void RefreshScreen();
+  // Runs the refresh routine of whichever of the screens 3..9 is visible.
+  void RefreshScreen();
+
+ private:
+  ScreenForm* startup_ = nullptr;
+  ScreenTable screens_{};
+};

@@ -31,7 +31,7 @@ void CreateTheSession() {
 }
 
 // Prompt and decay of each measurement, each decay analysed and saved.
-void MeasureAndAnalyse(const ProgramScreens& run) {
+void MeasureAndAnalyse(const Program& run) {
   TFRMSC& sc = *run.SessionControl;
   TFRMTC& tc = *run.DecayMeasurement;
   TFRMDA& da = *run.DecayAnalysis;
@@ -61,8 +61,8 @@ void MeasureAndAnalyse(const ProgramScreens& run) {
   }
 }
 
-void ReadTheResultsScreen(const TFRMRS& rs, ArrheniusRoadEnd& end) {
-  end.Results = ComputeResults(Session, ReadNotebook(Session.SessionReference.Text()));
+void ReadTheResultsScreen(const TSessionRecord& session, const TFRMRS& rs, ArrheniusRoadEnd& end) {
+  end.Results = ComputeResults(session, ReadNotebook(session.SessionReference.Text()));
   end.Summary = rs.Label1->text();
   end.Table.clear();
   for (int row = 0; row < rs.TableWidget1->rowCount(); ++row) {
@@ -95,7 +95,7 @@ void WalkToTheActivationEnergy(ScreenBench& bench, std::uint32_t seed, Arrhenius
   QVERIFY(sc.Button12->isEnabled());
   Click(sc.Button12);  // "Results"
   STEP(Arrive(run->Results.get()));
-  ReadTheResultsScreen(*run->Results, end);
+  ReadTheResultsScreen(run->Lab.Session, *run->Results, end);
 }
 
 bool ReadShownActivationEnergy(const QString& summary, double& energy, double& sigma) {

@@ -44,7 +44,7 @@ class LeaveAndResumeTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<ScreenBench> bench_;
-  std::unique_ptr<ProgramScreens> run_;
+  std::unique_ptr<Program> run_;
   Bytes saved_;  // the session file as the last save left it
 
   // A new start of the program in student mode, logged in to the session.

@@ -1,29 +1,28 @@
 #include "e2e/program_run.h"
 
 #include <QtTest>
-#include <cstring>
 
 #include "model/common/random.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_form.h"
-#include "session/session_record.h"
+#include "session/session_folder.h"
 
-std::unique_ptr<ProgramScreens> StartProgram(const QString& firstArgument) {
-  std::memset(&Session, 0, sizeof Session);
+std::unique_ptr<Program> StartProgram(const QString& firstArgument) {
   SeedRandom(Seams().MillisecondTicks());
-  auto screens = std::make_unique<ProgramScreens>(CreateScreens(firstArgument));
-  TFRMSP& startup = *screens->Startup;
+  auto program = std::make_unique<Program>(WorkingSessionFolder);
+  program->CreateScreens(firstArgument);
+  TFRMSP& startup = *program->Startup;
   startup.Timer1->stop();  // its ticks are driven below, none by the clock
   startup.show();
-  if (!QTest::qWaitForWindowActive(&startup)) return screens;
+  if (!QTest::qWaitForWindowActive(&startup)) return program;
   for (int tick = 0; tick < TFRMSP::LastTick; ++tick) startup.Timer1Timer();
-  return screens;
+  return program;
 }
 
-ScreenForm* VisibleScreen(const ProgramScreens& screens) {
+ScreenForm* VisibleScreen(const Program& program) {
   ScreenForm* visible = nullptr;
-  for (ScreenForm* screen : screens.InCreationOrder()) {
+  for (ScreenForm* screen : program.InCreationOrder()) {
     if (!screen->isVisible()) continue;
     if (visible != nullptr) return nullptr;
     visible = screen;

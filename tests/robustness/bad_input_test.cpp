@@ -20,7 +20,6 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
@@ -131,21 +130,21 @@ class BadInputTest : public QObject {
   // measurement 2 still to record, saved; all screens created, none shown yet.
   void init() {
     bench_ = std::make_unique<ScreenBench>();
-    FillCreatedSession(GoodReference, GoodPassword);
-    CopySystemSpectra(Session, 1);
-    Session.SamplePrepared = true;
-    Session.SampleConcentration = 1.0e-5f;
+    FillCreatedSession(bench_->Session, GoodReference, GoodPassword);
+    CopySystemSpectra(bench_->Session, 1);
+    bench_->Session.SamplePrepared = true;
+    bench_->Session.SampleConcentration = 1.0e-5f;
     for (int c = 1; c <= ChannelCount; ++c) {
-      Session.PromptCounts[1][c] = c > 100 && c < 110 ? 5000 : 3;
-      Session.DecayCounts[1][c] = c > 100 ? 4000 / (1 + (c - 100) / 50) : 3;
+      bench_->Session.PromptCounts[1][c] = c > 100 && c < 110 ? 5000 : 3;
+      bench_->Session.DecayCounts[1][c] = c > 100 ? 4000 / (1 + (c - 100) / 50) : 3;
     }
-    Session.PromptRecorded[1] = Session.DecayRecorded[1] = true;
-    Session.LastBackgroundLow = 10;
-    Session.LastBackgroundHigh = 100;
-    Session.LastDecayLow = 200;
-    Session.LastDecayHigh = 3000;
-    Session.LastTimeCalibration = 0.05f;
-    QVERIFY(SaveSession(Session));
+    bench_->Session.PromptRecorded[1] = bench_->Session.DecayRecorded[1] = true;
+    bench_->Session.LastBackgroundLow = 10;
+    bench_->Session.LastBackgroundHigh = 100;
+    bench_->Session.LastDecayLow = 200;
+    bench_->Session.LastDecayHigh = 3000;
+    bench_->Session.LastTimeCalibration = 0.05f;
+    QVERIFY(SaveSession(bench_->Session));
     QVERIFY(SavedRecordInRange(GoodReference));
     bench_->CreateAllScreens();
   }
@@ -189,8 +188,8 @@ class BadInputTest : public QObject {
     QFETCH(QString, input);
     QFETCH(QString, shown);
     QFETCH(QString, message);
-    TFRMSU* su = bench_->screens->SessionCreation.get();
-    ArriveAt(TScreen::SessionCreation, su);
+    TFRMSU* su = bench_->program->SessionCreation.get();
+    bench_->ArriveAt(TScreen::SessionCreation, su);
     if (field != "EditT1") TypeInto(su->EditT1, QStringLiteral("BADINPUT"));
     QLineEdit* edit = Edit(su, field);
     QVERIFY(edit);
@@ -227,8 +226,8 @@ class BadInputTest : public QObject {
     QFETCH(QString, input);
     QFETCH(QString, shown);
     QFETCH(QString, message);
-    TFRMSC* sc = bench_->screens->SessionControl.get();
-    ArriveAt(TScreen::SessionControl, sc);
+    TFRMSC* sc = bench_->program->SessionControl.get();
+    bench_->ArriveAt(TScreen::SessionControl, sc);
     if (field == "Edit2") {
       TypeInto(sc->Edit1, GoodReference);
       CommitEdit(sc->Edit1, Commit::Enter);
@@ -240,7 +239,7 @@ class BadInputTest : public QObject {
 
     QCOMPARE(bench_->recorder.infos, QStringList{message});
     QCOMPARE(edit->text(), shown);
-    QVERIFY(!LoggedIn);
+    QVERIFY(!bench_->program->State.LoggedIn);
     QVERIFY(edit->isEnabled());
     QVERIFY(!sc->Button01->isEnabled());
   }
@@ -268,9 +267,9 @@ class BadInputTest : public QObject {
     QFETCH(QString, input);
     QFETCH(Commit, commit);
     QFETCH(QString, shown);
-    TFRMTC* tc = bench_->screens->DecayMeasurement.get();
-    LoggedIn = true;
-    Session.CurrentMeasurement = 2;
+    TFRMTC* tc = bench_->program->DecayMeasurement.get();
+    bench_->program->State.LoggedIn = true;
+    bench_->Session.CurrentMeasurement = 2;
     ArriveAtMeasurement(tc, TCurve::Prompt);
     QTest::mouseClick(tc->Button1, Qt::LeftButton);  // "Load Sample"
     QLineEdit* edit = Edit(tc, field);
@@ -333,12 +332,12 @@ class BadInputTest : public QObject {
     QFETCH(QString, input);
     QFETCH(Commit, commit);
     QFETCH(QString, shown);
-    TFRMDA* da = bench_->screens->DecayAnalysis.get();
+    TFRMDA* da = bench_->program->DecayAnalysis.get();
     QLineEdit* edit = Edit(da, field);
     QVERIFY(edit);
-    LoggedIn = true;
-    Session.CurrentMeasurement = 1;
-    ArriveAt(TScreen::DecayAnalysis, da);
+    bench_->program->State.LoggedIn = true;
+    bench_->Session.CurrentMeasurement = 1;
+    bench_->ArriveAt(TScreen::DecayAnalysis, da);
     TypeInto(edit, input);
     CommitEdit(edit, commit);
     QCOMPARE(edit->text(), shown);

@@ -153,26 +153,28 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   SeedRandom(1);
 
-  FillCreatedSession("SEED");
-  CopySystemSpectra(Session, 1);
-  Write(folder / "created.qlx", Session, SessionRecordSize);
+  auto record = std::make_unique<TSessionRecord>();  // all zero bytes
+  TSessionRecord& session = *record;
+  FillCreatedSession(session, "SEED");
+  CopySystemSpectra(session, 1);
+  Write(folder / "created.qlx", session, SessionRecordSize);
 
-  Session.SamplePrepared = true;
-  Session.SampleWeight = 10.3f;
-  Session.StockFlaskIndex = 2;
-  Session.StockVolume = 100.0f;
-  Session.AliquotIndex = 3;
-  Session.DilutionFlaskIndex = 4;
-  Session.DilutionVolume = 250.0f;
-  Session.SampleConcentration = 1.0f / Session.SoluteAbsorption[340];
-  RecordMeasurement(1, Session);
-  RecordMeasurement(2, Session);
-  AnalyseMeasurement(1, Session);
-  Session.CurrentMeasurement = 2;
-  Write(folder / "worked.qlx", Session, SessionRecordSize);
-  Write(folder / "truncated.qlx", Session, TruncatedSize);
+  session.SamplePrepared = true;
+  session.SampleWeight = 10.3f;
+  session.StockFlaskIndex = 2;
+  session.StockVolume = 100.0f;
+  session.AliquotIndex = 3;
+  session.DilutionFlaskIndex = 4;
+  session.DilutionVolume = 250.0f;
+  session.SampleConcentration = 1.0f / session.SoluteAbsorption[340];
+  RecordMeasurement(1, session);
+  RecordMeasurement(2, session);
+  AnalyseMeasurement(1, session);
+  session.CurrentMeasurement = 2;
+  Write(folder / "worked.qlx", session, SessionRecordSize);
+  Write(folder / "truncated.qlx", session, TruncatedSize);
 
-  Damage(Session);
-  Write(folder / "damaged.qlx", Session, SessionRecordSize);
+  Damage(session);
+  Write(folder / "damaged.qlx", session, SessionRecordSize);
   return 0;
 }

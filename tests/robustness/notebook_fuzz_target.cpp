@@ -22,6 +22,7 @@
 #include "robustness/fuzz_application.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/scratch_folder.h"
@@ -49,12 +50,13 @@ void FillWorkedSession(TSessionRecord& record) {
 struct FuzzHarness {
   QApplication& application = OffscreenApplication();
   ScratchFolder folder;
-  ProgramScreens& screens = *new ProgramScreens(CreateScreens(QString()));
+  Program& program = *new Program(WorkingSessionFolder);
   std::unique_ptr<TSessionRecord> worked = std::make_unique<TSessionRecord>();
 
   FuzzHarness() {
     // The start-up sequence is not what is tested; its timer must not show a screen itself.
-    screens.Startup->Timer1->stop();
+    program.CreateScreens(QString());
+    program.Startup->Timer1->stop();
     FillWorkedSession(*worked);
   }
 };
@@ -71,10 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FuzzHarness harness;
   std::ofstream(*NotebookFileName(FuzzReference), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  Session = *harness.worked;
-  harness.screens.Results->RefreshResultsScreen();
+  TSessionRecord& session = harness.program.Lab.Session;
+  session = *harness.worked;
+  harness.program.Results->RefreshResultsScreen();
   // The saved table holds every cell of the screen's table and the fit's summary in numbers.
-  const SessionResults results = ComputeResults(Session, ReadNotebook(FuzzReference));
+  const SessionResults results = ComputeResults(session, ReadNotebook(FuzzReference));
   const std::string shown = ResultsCsv(results) + FitSummaryText(results.Fit);
   if (ShowsNonNumber(shown)) {
     std::fprintf(stderr, "the results show a non-number:\n%s\n", shown.c_str());

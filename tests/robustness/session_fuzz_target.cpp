@@ -9,13 +9,11 @@
 #include <memory>
 
 #include "app/program.h"
-#include "catalogue/catalogue_limits.h"
 #include "model/creation/session_creation.h"
 #include "robustness/fuzz_application.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
@@ -35,16 +33,16 @@ struct FuzzHarness {
   QApplication& application = OffscreenApplication();
   ScratchFolder folder;
   ShellRecorder recorder;
-  ProgramScreens& screens = *new ProgramScreens(CreateScreens(QString()));
+  Program& program = *new Program(WorkingSessionFolder);
   // The session the student had loaded before: a file the loader refuses leaves it in place.
   std::unique_ptr<TSessionRecord> previous = std::make_unique<TSessionRecord>();
 
   FuzzHarness() {
     // The start-up sequence is not what is tested; its timer must not show a screen itself.
-    screens.Startup->Timer1->stop();
-    FillCreatedSession("PREVIOUS");
-    CopySystemSpectra(Session, 1);
-    *previous = Session;
+    program.CreateScreens(QString());
+    program.Startup->Timer1->stop();
+    FillCreatedSession(*previous, "PREVIOUS");
+    CopySystemSpectra(*previous, 1);
   }
 };
 
@@ -56,8 +54,8 @@ void WriteSessionFile(const std::uint8_t* data, std::size_t size) {
 
 // Shows a screen and lets it paint, as the event loop does before the user's next action.
 // Without this the show and paint events would pile up from one input to the next.
-void Show(TScreen screen) {
-  ShowScreen(screen);
+void Show(Program& program, TScreen screen) {
+  program.Manager.ShowScreen(screen);
   QApplication::processEvents();
 }
 
@@ -79,26 +77,27 @@ void MeasureOnce(TFRMTC& screen, TCurve curve) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzHarness harness;
   WriteSessionFile(data, size);
-  Session = *harness.previous;
-  LoadSession(Session, FuzzReference, InstalledCatalogueLimits());
-  LoggedIn = true;
+  Program& program = harness.program;
+  program.Lab.Session = *harness.previous;
+  program.Lab.LoadSession(FuzzReference);
+  program.State.LoggedIn = true;
 
-  Show(TScreen::SessionControl);
-  Show(TScreen::SamplePreparation);
-  harness.screens.SamplePreparation->Timer1Timer();
+  Show(program, TScreen::SessionControl);
+  Show(program, TScreen::SamplePreparation);
+  program.SamplePreparation->Timer1Timer();
   for (const TCurve curve : {TCurve::Prompt, TCurve::Decay})
-    MeasureOnce(*harness.screens.DecayMeasurement, curve);
+    MeasureOnce(*program.DecayMeasurement, curve);
 
   for (int m = 1; m <= MeasurementCount; ++m) {
-    Session.CurrentMeasurement = m;
-    Show(TScreen::SessionControl);
+    program.Lab.Session.CurrentMeasurement = m;
+    Show(program, TScreen::SessionControl);
     for (const TCurve curve : {TCurve::Prompt, TCurve::Decay}) {
-      harness.screens.DecayMeasurement->OpenFor(curve);
+      program.DecayMeasurement->OpenFor(curve);
       QApplication::processEvents();
     }
-    Show(TScreen::DecayAnalysis);
+    Show(program, TScreen::DecayAnalysis);
   }
-  Show(TScreen::Export);
-  Show(TScreen::Results);
+  Show(program, TScreen::Export);
+  Show(program, TScreen::Results);
   return 0;
 }

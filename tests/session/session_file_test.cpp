@@ -10,7 +10,6 @@
 #include "catalogue/catalogue_limits.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
-#include "session/user_message.h"
 #include "support/created_session.h"
 #include "support/file_size_limit.h"
 #include "support/same_bytes.h"
@@ -32,15 +31,9 @@ T At(const std::vector<unsigned char>& bytes, std::size_t offset) {
   return value;
 }
 
-// Each test starts from a zeroed record in a scratch working directory and records what the
-// user would have been told.
+// Each test starts from a zeroed record in a scratch working directory.
 class SessionFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetUserMessageHandler([this](const std::string& text) { messages.push_back(text); });
-  }
-  void TearDown() override { SetUserMessageHandler(nullptr); }
-
   // A created session with a spectrum value to find in the file.
   void CreateSession(const std::string& reference) {
     FillCreatedSession(record, reference);
@@ -48,7 +41,6 @@ class SessionFileTest : public ::testing::Test {
   }
 
   ScratchFolder folder;
-  std::vector<std::string> messages;
   std::unique_ptr<TSessionRecord> owned = std::make_unique<TSessionRecord>();  // all zero
   TSessionRecord& record = *owned;
 };
@@ -78,7 +70,6 @@ TEST_F(SessionFileTest, CreatedFileHasTheRecordLayoutAndResetValues) {
   }
   EXPECT_EQ(At<std::int32_t>(bytes, 663168), 1);
   EXPECT_EQ(At<std::int32_t>(bytes, 663180), 4);
-  EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(fs::exists("Sessions/ABC.qlx.tmp"));
 }
 
@@ -143,7 +134,6 @@ TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveTheRecordUnchanged) {
   }
   EXPECT_FALSE(LoadSession(record, "MISSING", InstalledCatalogueLimits()));
   EXPECT_TRUE(SameBytes(record, *before));
-  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SessionFileTest, ReferencesThatLeaveTheSessionFolderNeverReachTheFileSystem) {
@@ -152,9 +142,7 @@ TEST_F(SessionFileTest, ReferencesThatLeaveTheSessionFolderNeverReachTheFileSyst
     EXPECT_FALSE(SessionFileName(reference).has_value()) << reference;
     CreateSession(reference);
     auto before = std::make_unique<TSessionRecord>(record);
-    messages.clear();
     EXPECT_FALSE(SaveSession(record)) << reference;
-    EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
     EXPECT_FALSE(LoadSession(record, reference, InstalledCatalogueLimits()));
     EXPECT_TRUE(SameBytes(record, *before));
   }
@@ -175,12 +163,11 @@ TEST_F(SessionFileTest, SaveWithoutSessionsFolderFailsOnceAndKeepsMemory) {
   CreateSession("ABC");
   auto before = std::make_unique<TSessionRecord>(record);
   EXPECT_FALSE(SaveSession(record));
-  EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
   EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_FALSE(fs::exists("Sessions"));
 }
 
-TEST_F(SessionFileTest, ReadOnlyFileIsNotReplacedAndTheFailureIsShown) {
+TEST_F(SessionFileTest, ReadOnlyFileIsNotReplaced) {
   CreateSession("LOCKED");
   ASSERT_TRUE(SaveSession(record));
   const auto original = FileBytes("Sessions/LOCKED.qlx");
@@ -189,7 +176,6 @@ TEST_F(SessionFileTest, ReadOnlyFileIsNotReplacedAndTheFailureIsShown) {
   record.CurrentMeasurement = 9;
   auto before = std::make_unique<TSessionRecord>(record);
   EXPECT_FALSE(SaveSession(record));
-  EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
   EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_EQ(FileBytes("Sessions/LOCKED.qlx"), original);
 }
@@ -203,7 +189,6 @@ TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
     const FileSizeLimit diskFull(1000);  // the disk fills up part-way through the record
     EXPECT_FALSE(SaveSession(record));
   }
-  EXPECT_EQ(messages, std::vector<std::string>{"File creation failed."});
   EXPECT_EQ(FileBytes("Sessions/KEEP.qlx"), original);
   EXPECT_FALSE(fs::exists("Sessions/KEEP.qlx.part"));
 }

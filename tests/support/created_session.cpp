@@ -21,16 +21,9 @@ void FillCreatedSession(TSessionRecord& record, const std::string& reference,
   ResetSession(record);
 }
 
-void FillCreatedSession(const std::string& reference, const std::string& password) {
-  FillCreatedSession(Session, reference, password);
-}
-
 std::unique_ptr<TSessionRecord> CreatedRecord(const std::string& reference,
                                               const std::string& password) {
-  // The reset works on Session only: the record is filled there and Session given back.
-  const auto kept = std::make_unique<TSessionRecord>(Session);
-  FillCreatedSession(reference, password);
-  auto record = std::make_unique<TSessionRecord>(Session);
-  Session = *kept;
+  auto record = std::make_unique<TSessionRecord>();  // all zero bytes, as at program start
+  FillCreatedSession(*record, reference, password);
   return record;
 }

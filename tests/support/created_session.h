@@ -9,10 +9,7 @@
 // password, a student name and the parameters of system 1, with everything else reset.
 void FillCreatedSession(TSessionRecord& record, const std::string& reference,
                         const std::string& password = "secret");
-// The same on the program's record, Session.
-void FillCreatedSession(const std::string& reference, const std::string& password = "secret");
-
-// A record as session creation leaves it (as FillCreatedSession fills Session), for a test to
-// change and write as a session file; Session is left as it was.
+// A record as session creation leaves it (as FillCreatedSession fills one), for a test to change
+// and write as a session file.
 std::unique_ptr<TSessionRecord> CreatedRecord(const std::string& reference,
                                               const std::string& password = "secret");

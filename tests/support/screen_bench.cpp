@@ -1,38 +1,31 @@
 #include "support/screen_bench.h"
 
 #include <QtTest>
-#include <cstring>
 
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
-#include "screens/shell/app_flags.h"
-#include "screens/shell/dialogs.h"
 #include "screens/shell/screen_form.h"
-#include "screens/shell/screen_manager.h"
-#include "session/session_record.h"
+#include "session/session_folder.h"
 #include "support/created_session.h"
 
-ScreenBench::ScreenBench() {
-  ConnectCoreMessages();
-  std::memset(&Session, 0, sizeof Session);
-  SupervisorMode = LoggedIn = false;
-}
+ScreenBench::ScreenBench()
+    : program(std::make_unique<Program>(WorkingSessionFolder)), Session(program->Lab.Session) {}
 
 void ScreenBench::CreateAllScreens(const QString& firstArgument) {
-  screens = std::make_unique<ProgramScreens>(CreateScreens(firstArgument));
-  screens->Startup->Timer1->stop();
+  program->CreateScreens(firstArgument);
+  program->Startup->Timer1->stop();
 }
 
 void ScreenBench::RunStartup() {
-  TFRMSP& startup = *screens->Startup;
+  TFRMSP& startup = *program->Startup;
   startup.show();
   while (startup.Counter() < TFRMSP::LastTick) startup.Timer1Timer();
 }
 
-void FillPreparedSession() {
-  FillCreatedSession("ABC");
-  Session.SamplePrepared = true;
-  Session.CurrentMeasurement = 1;
+void FillPreparedSession(TSessionRecord& record) {
+  FillCreatedSession(record, "ABC");
+  record.SamplePrepared = true;
+  record.CurrentMeasurement = 1;
 }
 
 namespace {
@@ -44,8 +37,8 @@ void WaitUntilActive(QWidget* screen) {
 
 }  // namespace
 
-void ArriveAt(TScreen screenId, QWidget* screen) {
-  ShowScreen(screenId);
+void ScreenBench::ArriveAt(TScreen screenId, QWidget* screen) {
+  program->Manager.ShowScreen(screenId);
   WaitUntilActive(screen);
 }
 
@@ -54,9 +47,9 @@ void ArriveAtMeasurement(TFRMTC* screen, TCurve curve) {
   WaitUntilActive(screen);
 }
 
-QList<ScreenForm*> VisibleScreens(const ProgramScreens& screens) {
+QList<ScreenForm*> VisibleScreens(const Program& program) {
   QList<ScreenForm*> visible;
-  for (ScreenForm* form : screens.InCreationOrder())
+  for (ScreenForm* form : program.InCreationOrder())
     if (form->isVisible()) visible << form;
   return visible;
 }

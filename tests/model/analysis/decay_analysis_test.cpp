@@ -297,7 +297,6 @@ TEST(RangeCounts, SumsBeyond32BitsAreExact) {
 class AnalysisSessionTest : public ::testing::Test {
  protected:
   AnalysisSessionTest() {
-    std::memset(&Session, 0, sizeof Session);
     Session.SessionReference.Length = 3;
     std::memcpy(Session.SessionReference.Chars, "FIT", 3);
     ResetSession(Session);
@@ -307,6 +306,8 @@ class AnalysisSessionTest : public ::testing::Test {
   }
 
   ScratchFolder folder;
+  std::unique_ptr<TSessionRecord> record = std::make_unique<TSessionRecord>();
+  TSessionRecord& Session = *record;
   std::unique_ptr<TDecayAnalysis> a = NewAnalysis();
 };
 

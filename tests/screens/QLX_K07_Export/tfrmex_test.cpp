@@ -40,7 +40,7 @@ class ExportTest : public QObject {
   TFRMEX* ex = nullptr;
 
   // Shows the screen as session control's "Export" does.
-  void Open() { ArriveAt(TScreen::Export, ex); }
+  void Open() { bench->ArriveAt(TScreen::Export, ex); }
 
   QString Scratch(const QString& name) const {
     return QDir(QString::fromStdString(bench->folder.Path().string())).filePath(name);
@@ -67,9 +67,9 @@ class ExportTest : public QObject {
 
   void init() {
     bench = std::make_unique<ScreenBench>();
-    FillCreatedSession("ABC");
+    FillCreatedSession(bench->Session, "ABC");
     bench->CreateAllScreens();
-    ex = bench->screens->Export.get();
+    ex = bench->program->Export.get();
   }
 
   void cleanup() { bench.reset(); }
@@ -117,12 +117,12 @@ class ExportTest : public QObject {
   }
 
   void onlyBoxesWithDataAreEnabled() {
-    Session.SamplePrepared = true;
-    Session.PromptRecorded[1] = true;
-    Session.DecayRecorded[1] = true;
-    Session.AnalysisSaved[1] = true;
-    Session.PromptRecorded[10] = true;
-    Session.DecayRecorded[4] = true;
+    bench->Session.SamplePrepared = true;
+    bench->Session.PromptRecorded[1] = true;
+    bench->Session.DecayRecorded[1] = true;
+    bench->Session.AnalysisSaved[1] = true;
+    bench->Session.PromptRecorded[10] = true;
+    bench->Session.DecayRecorded[4] = true;
     Open();
     QCOMPARE(EnabledBoxes(), (QStringList{"CheckBox01A", "CheckBox01D", "CheckBox01P",
                                           "CheckBox04D", "CheckBox10P", "CheckBoxS"}));
@@ -130,15 +130,15 @@ class ExportTest : public QObject {
   }
 
   void selectAllOnAPreparedSampleTicksOnlyTheSample() {
-    Session.SamplePrepared = true;
+    bench->Session.SamplePrepared = true;
     Open();
     Click(ex->ButtonA);
     QCOMPARE(TickedBoxes(), QStringList{"CheckBoxS"});
   }
 
   void clearAllUnticksTheEnabledBoxesAndLeavesTheOthers() {
-    Session.DecayRecorded[2] = true;
-    Session.AnalysisSaved[3] = true;
+    bench->Session.DecayRecorded[2] = true;
+    bench->Session.AnalysisSaved[3] = true;
     Open();
     Click(ex->CheckBox02D);
     Click(ex->CheckBox05P);  // disabled: the click does nothing
@@ -151,7 +151,7 @@ class ExportTest : public QObject {
   }
 
   void cancellingTheDialogWritesNothing() {
-    FillEveryReportSection(Session);
+    FillEveryReportSection(bench->Session);
     Open();
     Click(ex->ButtonA);
     Click(ex->Button1);
@@ -165,7 +165,7 @@ class ExportTest : public QObject {
   }
 
   void aTargetThatCannotBeWrittenSaysExportFailedAndLeavesNoFile() {
-    FillEveryReportSection(Session);
+    FillEveryReportSection(bench->Session);
     Open();
     Click(ex->ButtonA);
     bench->recorder.saveFileAnswer = Scratch("missing/export.txt");
@@ -178,7 +178,7 @@ class ExportTest : public QObject {
   }
 
   void exportWritesTheTickedSectionsAsTheReportWriterDoes() {
-    FillEveryReportSection(Session);
+    FillEveryReportSection(bench->Session);
     Open();
     Click(ex->ButtonA);
     Click(ex->CheckBox04D);  // one section left out
@@ -199,7 +199,8 @@ class ExportTest : public QObject {
     for (int m = 1; m <= MeasurementCount; ++m)
       selection.Prompt[m] = selection.Decay[m] = selection.Analysis[m] = true;
     selection.Decay[4] = false;
-    const std::string expected = SessionReportText(Session, selection, dateTime.toStdString());
+    const std::string expected =
+        SessionReportText(bench->Session, selection, dateTime.toStdString());
     QCOMPARE(written.size(), qsizetype(expected.size()));
     QVERIFY(written == QByteArray::fromStdString(expected));
     const auto lines = NotebookLines("ABC");
@@ -208,12 +209,12 @@ class ExportTest : public QObject {
   }
 
   void eachShowingStartsUnticked() {
-    FillEveryReportSection(Session);
+    FillEveryReportSection(bench->Session);
     Open();
     Click(ex->ButtonA);
     QCOMPARE(TickedBoxes().size(), 31);
     Click(ex->Button2);
-    QVERIFY(bench->screens->SessionControl->isVisible() && !ex->isVisible());
+    QVERIFY(bench->program->SessionControl->isVisible() && !ex->isVisible());
     Open();
     QVERIFY(TickedBoxes().isEmpty());
     QCOMPARE(EnabledBoxes().size(), 31);

@@ -32,9 +32,9 @@ QString Shown(const char* caption, float value, int decimals) {
 }
 
 // Session ABC as created with system 1, its spectra copied from the catalogue.
-void CreateSession() {
-  FillCreatedSession("ABC");
-  CopySystemSpectra(Session, 1);
+void CreateSession(TSessionRecord& record) {
+  FillCreatedSession(record, "ABC");
+  CopySystemSpectra(record, 1);
 }
 
 QStringList EnabledControls(const TFRMMS& ms) {
@@ -87,7 +87,7 @@ class SamplePreparationTest : public QObject {
   TFRMMS* ms = nullptr;
 
   // Shows the screen as session control's "Go" does.
-  void Open() { ArriveAt(TScreen::SamplePreparation, ms); }
+  void Open() { bench->ArriveAt(TScreen::SamplePreparation, ms); }
 
   void Tick(int times = 1) {
     for (int i = 0; i < times; ++i) ms->Timer1Timer();
@@ -115,11 +115,11 @@ class SamplePreparationTest : public QObject {
 
   void init() {
     bench = std::make_unique<ScreenBench>();
-    CreateSession();
-    QVERIFY(SaveSession(Session));
+    CreateSession(bench->Session);
+    QVERIFY(SaveSession(bench->Session));
     SeedRandom(2024);
     bench->CreateAllScreens();
-    ms = bench->screens->SamplePreparation.get();
+    ms = bench->program->SamplePreparation.get();
     Open();
   }
 
@@ -248,7 +248,7 @@ class SamplePreparationTest : public QObject {
     Click(ms->Button3);
     QCOMPARE(bench->recorder.infos, (QStringList{NeedMoreSolvent, NeedMoreSolvent}));
     QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Dilution);
-    QCOMPARE(Session.SampleConcentration, 0.0f);
+    QCOMPARE(bench->Session.SampleConcentration, 0.0f);
   }
 
   void theBalanceStopsAt1000Mg() {
@@ -277,19 +277,19 @@ class SamplePreparationTest : public QObject {
   void acceptingTheDilutionStoresThePreparationAndShowsTheSpectra() {
     PrepareSolution();
     const TSamplePreparation& prep = ms->Preparation();
-    QCOMPARE(Session.SampleWeight, prep.CurrentWeight);
-    QCOMPARE(Session.StockVolume, prep.CurrentStockVolume);
-    QCOMPARE(Session.DilutionVolume, prep.CurrentDilutionVolume);
-    QCOMPARE(Session.StockFlaskIndex, 0);
-    QCOMPARE(Session.AliquotIndex, 0);
-    QVERIFY(Session.SampleConcentration > 0.0f);
-    QVERIFY(!Session.SamplePrepared);
+    QCOMPARE(bench->Session.SampleWeight, prep.CurrentWeight);
+    QCOMPARE(bench->Session.StockVolume, prep.CurrentStockVolume);
+    QCOMPARE(bench->Session.DilutionVolume, prep.CurrentDilutionVolume);
+    QCOMPARE(bench->Session.StockFlaskIndex, 0);
+    QCOMPARE(bench->Session.AliquotIndex, 0);
+    QVERIFY(bench->Session.SampleConcentration > 0.0f);
+    QVERIFY(!bench->Session.SamplePrepared);
     QCOMPARE(EnabledControls(*ms), (QStringList{"RadioGroup4", "UpDown4", "PaintBox1", "ButtonM1",
                                                 "ButtonM2", "ButtonM3", "ButtonM4"}));
     QVERIFY(!ms->Timer1->isActive());
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 200"));
     QCOMPARE(ms->Label4c->text(),
-             Shown("Solvent absorption : ", Session.SolventAbsorption[200], 2));
+             Shown("Solvent absorption : ", bench->Session.SolventAbsorption[200], 2));
     QVERIFY(!OnlyTheFrame(PlotOnScreen(*ms)));
   }
 
@@ -317,7 +317,7 @@ class SamplePreparationTest : public QObject {
   void restartGoesBackToStep1AndDropsTheConcentration() {
     PrepareSolution();
     Click(ms->ButtonM1);
-    QCOMPARE(Session.SampleConcentration, 0.0f);
+    QCOMPARE(bench->Session.SampleConcentration, 0.0f);
     QCOMPARE(ms->Preparation().PrepStep, TPrepStep::Weighing);
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 0.0"));
     QCOMPARE(EnabledControls(*ms), (QStringList{"Button1a", "Button1b", "Button1", "PaintBox1",
@@ -329,9 +329,9 @@ class SamplePreparationTest : public QObject {
     PrepareSolution();
     Click(ms->PaintBox1);  // somewhere in the middle of the plot
     Click(ms->ButtonM3);
-    QVERIFY(bench->screens->SessionControl->isVisible() && !ms->isVisible());
-    QCOMPARE(Session.SampleConcentration, 0.0f);
-    QVERIFY(!Session.SamplePrepared);
+    QVERIFY(bench->program->SessionControl->isVisible() && !ms->isVisible());
+    QCOMPARE(bench->Session.SampleConcentration, 0.0f);
+    QVERIFY(!bench->Session.SamplePrepared);
     QCOMPARE(ReadSavedSession("ABC")->SampleConcentration, 0.0f);  // nothing written
 
     Open();
@@ -348,10 +348,10 @@ class SamplePreparationTest : public QObject {
     Pick(ms->ComboBox2a, 0);
     PrepareSolution();
     const TSamplePreparation prep = ms->Preparation();
-    const float concentration = Session.SampleConcentration;
+    const float concentration = bench->Session.SampleConcentration;
     Click(ms->ButtonM4);
-    QVERIFY(bench->screens->SessionControl->isVisible());
-    QVERIFY(Session.SamplePrepared);
+    QVERIFY(bench->program->SessionControl->isVisible());
+    QVERIFY(bench->Session.SamplePrepared);
 
     QCOMPARE(FileBytes(SessionFilePath("ABC")).size(), std::size_t{663188});
     const auto file = ReadSavedSession("ABC");
@@ -376,22 +376,22 @@ class SamplePreparationTest : public QObject {
     QCOMPARE(ms->Label2b->text(), Shown("Volume = ", prep.CurrentStockVolume, 1));
     QCOMPARE(ms->Label3c->text(), Shown("Volume = ", prep.CurrentDilutionVolume, 1));
     QVERIFY(!OnlyTheFrame(PlotOnScreen(*ms)));
-    QCOMPARE(Session.SampleConcentration, concentration);
+    QCOMPARE(bench->Session.SampleConcentration, concentration);
 
     Click(ms->ButtonM3);  // Return keeps a saved preparation
-    QCOMPARE(Session.SampleConcentration, concentration);
+    QCOMPARE(bench->Session.SampleConcentration, concentration);
   }
 
   void viewOnlyShowsTheStoredFlasks() {
-    Session.SamplePrepared = true;
-    Session.SampleWeight = 12.34f;
-    Session.StockFlaskIndex = 3;
-    Session.StockVolume = 55.55f;
-    Session.AliquotIndex = 7;
-    Session.DilutionFlaskIndex = 4;
-    Session.DilutionVolume = 101.0f;
-    Session.SampleConcentration = 2e-6f;
-    RefreshScreen();
+    bench->Session.SamplePrepared = true;
+    bench->Session.SampleWeight = 12.34f;
+    bench->Session.StockFlaskIndex = 3;
+    bench->Session.StockVolume = 55.55f;
+    bench->Session.AliquotIndex = 7;
+    bench->Session.DilutionFlaskIndex = 4;
+    bench->Session.DilutionVolume = 101.0f;
+    bench->Session.SampleConcentration = 2e-6f;
+    bench->program->Manager.RefreshScreen();
     QCOMPARE(ms->Label1a->text(), QStringLiteral("Weight = 12.3"));
     QCOMPARE(ms->ComboBox2a->currentText(), QStringLiteral("50 ml"));
     QCOMPARE(ms->Label2b->text(), QStringLiteral("Volume = 55.6"));  // 55.55f lies just below 55.55
@@ -405,7 +405,7 @@ class SamplePreparationTest : public QObject {
     Click(ms->UpDown4->RightArrow);
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 351"));
     QCOMPARE(ms->Label4c->text(),
-             Shown("Solvent absorption : ", Session.SolventAbsorption[351], 2));
+             Shown("Solvent absorption : ", bench->Session.SolventAbsorption[351], 2));
   }
 
   void aFailedSaveIsReportedAndTheScreenStillReturns() {
@@ -414,8 +414,8 @@ class SamplePreparationTest : public QObject {
     Click(ms->ButtonM4);
     QCOMPARE(bench->recorder.infos, QStringList{QStringLiteral("File creation failed.")});
     QVERIFY(NotebookLines("ABC").empty());
-    QVERIFY(Session.SamplePrepared);
-    QVERIFY(bench->screens->SessionControl->isVisible());
+    QVERIFY(bench->Session.SamplePrepared);
+    QVERIFY(bench->program->SessionControl->isVisible());
   }
 
   void thePlotChoosesTheWavelengthWhereItIsClicked() {

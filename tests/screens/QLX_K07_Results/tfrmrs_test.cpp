@@ -29,11 +29,11 @@ void Click(QWidget* control) {
 }
 
 // Measurement m's prompt and decay saved in the record, and its analysis when told (4.8 ns).
-void SaveMeasurement(int m, bool analysed, float chiSquared = 1.07f) {
-  Session.PromptRecorded[m] = Session.DecayRecorded[m] = true;
-  Session.AnalysisSaved[m] = analysed;
-  Session.AnaLifetime[m] = 4.8f;
-  Session.AnaChiSquared[m] = chiSquared;
+void SaveMeasurement(TSessionRecord& record, int m, bool analysed, float chiSquared = 1.07f) {
+  record.PromptRecorded[m] = record.DecayRecorded[m] = true;
+  record.AnalysisSaved[m] = analysed;
+  record.AnaLifetime[m] = 4.8f;
+  record.AnaChiSquared[m] = chiSquared;
 }
 
 std::string Counted(const char* event, int m, double minC, double maxC,
@@ -56,7 +56,7 @@ class ResultsTest : public QObject {
   std::unique_ptr<ScreenBench> bench;
   TFRMRS* rs = nullptr;
 
-  void Open() { ArriveAt(TScreen::Results, rs); }
+  void Open() { bench->ArriveAt(TScreen::Results, rs); }
 
   QString Scratch(const QString& name) const {
     return QDir(QString::fromStdString(bench->folder.Path().string())).filePath(name);
@@ -66,8 +66,8 @@ class ResultsTest : public QObject {
 
   // Measurements 1 and 2 analysed at 20 and 30 °C: enough for the fit.
   void TwoGoodMeasurements() {
-    SaveMeasurement(1, true);
-    SaveMeasurement(2, true);
+    SaveMeasurement(bench->Session, 1, true);
+    SaveMeasurement(bench->Session, 2, true);
     WriteNotebookOfABC(Steady(1, 20.0, 6.0) + Steady(2, 30.0, 4.0));
   }
 
@@ -88,9 +88,9 @@ class ResultsTest : public QObject {
 
   void init() {
     bench = std::make_unique<ScreenBench>();
-    FillPreparedSession();
+    FillPreparedSession(bench->Session);
     bench->CreateAllScreens();
-    rs = bench->screens->Results.get();
+    rs = bench->program->Results.get();
   }
 
   void cleanup() { bench.reset(); }
@@ -110,13 +110,13 @@ class ResultsTest : public QObject {
 
   // One measurement per note; the table says each in the program's words.
   void theTableSaysEachNoteInWords() {
-    SaveMeasurement(1, true);          // temperature moved
-    SaveMeasurement(2, true);          // pile-up in the decay
-    SaveMeasurement(3, true);          // prompt at another TAC range
-    SaveMeasurement(4, true, 2.6f);    // chi-squared far from 1
-    SaveMeasurement(5, false);         // not analysed
-    SaveMeasurement(6, true);          // nothing in the notebook
-    Session.PromptRecorded[7] = true;  // a prompt alone, pile-up in it
+    SaveMeasurement(bench->Session, 1, true);        // temperature moved
+    SaveMeasurement(bench->Session, 2, true);        // pile-up in the decay
+    SaveMeasurement(bench->Session, 3, true);        // prompt at another TAC range
+    SaveMeasurement(bench->Session, 4, true, 2.6f);  // chi-squared far from 1
+    SaveMeasurement(bench->Session, 5, false);       // not analysed
+    SaveMeasurement(bench->Session, 6, true);        // nothing in the notebook
+    bench->Session.PromptRecorded[7] = true;         // a prompt alone, pile-up in it
     WriteNotebookOfABC(
         Counted("prompt_saved", 1, 20.0, 20.0) + Counted("decay_saved", 1, 19.8, 20.4) +
         NotebookLine(AnalysisLine{1, 6.0, 0.02}) + Counted("prompt_saved", 2, 30.0, 30.0) +
@@ -157,7 +157,7 @@ class ResultsTest : public QObject {
   }
 
   void beneathThePlotWhatTheFitNeedsOrItsResult() {
-    SaveMeasurement(1, true);
+    SaveMeasurement(bench->Session, 1, true);
     WriteNotebookOfABC(Steady(1, 20.0, 6.0));
     Open();
     QCOMPARE(rs->Label1->text(),
@@ -177,8 +177,8 @@ class ResultsTest : public QObject {
   void returnGoesBackToSessionControl() {
     Open();
     Click(rs->Button3);
-    QCOMPARE(VisibleScreens(*bench->screens),
-             QList<ScreenForm*>{bench->screens->SessionControl.get()});
+    QCOMPARE(VisibleScreens(*bench->program),
+             QList<ScreenForm*>{bench->program->SessionControl.get()});
   }
 
   void saveTableWritesTheCsv() {

@@ -15,7 +15,6 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
@@ -95,9 +94,9 @@ class SessionControlTest : public QObject {
   // Shows session control as the start-up sequence does, without waiting for it.
   TFRMSC* ShowSessionControl() {
     bench_->CreateAllScreens();
-    bench_->screens->Startup->show();
-    ShowScreen(TScreen::SessionControl);
-    return bench_->screens->SessionControl.get();
+    bench_->program->Startup->show();
+    bench_->program->Manager.ShowScreen(TScreen::SessionControl);
+    return bench_->program->SessionControl.get();
   }
 
   // Logs in to a session written with the given adjustment.
@@ -236,9 +235,9 @@ class SessionControlTest : public QObject {
     QCOMPARE(sc->Edit4->text(), QStringLiteral("Input your password <Enter>."));
 
     QTest::keyClicks(sc->Edit2, QStringLiteral("secret"));
-    QVERIFY(!LoggedIn);
+    QVERIFY(!bench_->program->State.LoggedIn);
     QTest::keyClick(sc->Edit2, Qt::Key_Return);
-    QVERIFY(LoggedIn);
+    QVERIFY(bench_->program->State.LoggedIn);
     QCOMPARE(sc->Edit3->text(), QStringLiteral("A. Student"));
     QCOMPARE(EnabledControls(*sc), StateB);
     QCOMPARE(FocusName(), QStringLiteral("Button01"));
@@ -303,7 +302,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(EnabledControls(*sc), StateA);
     QCOMPARE(FocusName(), QStringLiteral("Edit1"));
     QCOMPARE(sc->Edit1->text(), typed);
-    QVERIFY(!LoggedIn);
+    QVERIFY(!bench_->program->State.LoggedIn);
   }
 
   // A session file whose stored reference differs from its name is refused; the reference it
@@ -332,11 +331,11 @@ class SessionControlTest : public QObject {
     QCOMPARE(sc->Edit2->text(), QStringLiteral("SECRET"));
     QCOMPARE(FocusName(), QStringLiteral("Edit2"));
     QCOMPARE(EnabledControls(*sc), StateA2);
-    QVERIFY(!LoggedIn);
+    QVERIFY(!bench_->program->State.LoggedIn);
 
     sc->Edit2->clear();
     TypeAndEnter(sc->Edit2, QStringLiteral("secret"));
-    QVERIFY(LoggedIn);
+    QVERIFY(bench_->program->State.LoggedIn);
     QCOMPARE(EnabledControls(*sc), StateB);
   }
 
@@ -345,7 +344,7 @@ class SessionControlTest : public QObject {
     TFRMSC* sc = ShowSessionControl();
     TypeAndEnter(sc->Edit1, QStringLiteral("ABC"));
     QTest::keyClick(sc->Edit2, Qt::Key_Return);
-    QVERIFY(LoggedIn);
+    QVERIFY(bench_->program->State.LoggedIn);
     QVERIFY(bench_->recorder.infos.isEmpty());
     QCOMPARE(EnabledControls(*sc), StateB);
   }
@@ -361,7 +360,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(sc->Edit1->text(), reference.left(32));
     TypeAndEnter(sc->Edit2, password);
     QVERIFY(bench_->recorder.infos.isEmpty());
-    QVERIFY(LoggedIn);
+    QVERIFY(bench_->program->State.LoggedIn);
   }
 
   void loggedInStates_data() {
@@ -436,13 +435,13 @@ class SessionControlTest : public QObject {
     };
     for (int m = 2; m <= 5; ++m) {
       QTest::keyClick(sc->ComboBox1, Qt::Key_Down);
-      QCOMPARE(Session.CurrentMeasurement, m);
+      QCOMPARE(bench_->Session.CurrentMeasurement, m);
       QCOMPARE(sc->ComboBox1->currentText(), QStringLiteral("0%1").arg(m));
       QCOMPARE(EnabledControls(*sc), rows[m - 2].enabled);
       QCOMPARE(TickedBoxes(*sc), rows[m - 2].ticked);
     }
     QTest::keyClick(sc->ComboBox1, Qt::Key_Home);
-    QCOMPARE(Session.CurrentMeasurement, 1);
+    QCOMPARE(bench_->Session.CurrentMeasurement, 1);
     QCOMPARE(TickedBoxes(*sc), (QStringList{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}));
   }
 
@@ -455,13 +454,13 @@ class SessionControlTest : public QObject {
     QTest::keyClick(sc->ComboBox1, Qt::Key_Down);
     QTest::keyClick(sc->ComboBox1, Qt::Key_Down);
     QTest::mouseClick(sc->Button05, Qt::LeftButton);
-    QCOMPARE(VisibleScreens(*bench_->screens),
-             QList<ScreenForm*>{bench_->screens->DecayMeasurement.get()});
-    QCOMPARE(Session.CurrentMeasurement, 3);
-    QCOMPARE(bench_->screens->DecayMeasurement->Curve(), TCurve::Decay);
+    QCOMPARE(VisibleScreens(*bench_->program),
+             QList<ScreenForm*>{bench_->program->DecayMeasurement.get()});
+    QCOMPARE(bench_->Session.CurrentMeasurement, 3);
+    QCOMPARE(bench_->program->DecayMeasurement->Curve(), TCurve::Decay);
 
-    ShowScreen(TScreen::SessionControl);
-    QCOMPARE(Session.CurrentMeasurement, 3);
+    bench_->program->Manager.ShowScreen(TScreen::SessionControl);
+    QCOMPARE(bench_->Session.CurrentMeasurement, 3);
     QCOMPARE(sc->ComboBox1->currentText(), QStringLiteral("03"));
     QCOMPARE(EnabledControls(*sc), StateC({"Button04", "Button05"}));
   }
@@ -500,29 +499,29 @@ class SessionControlTest : public QObject {
     QVERIFY(pressed->isEnabled());
     // The measurement screen last opened on the opposite of what the button must choose.
     const TCurve before = promptMode == 1 ? TCurve::Decay : TCurve::Prompt;
-    ArriveAtMeasurement(bench_->screens->DecayMeasurement.get(), before);
-    ArriveAt(TScreen::SessionControl, sc);
+    ArriveAtMeasurement(bench_->program->DecayMeasurement.get(), before);
+    bench_->ArriveAt(TScreen::SessionControl, sc);
     QTest::mouseClick(pressed, Qt::LeftButton);
 
     ScreenForm* target = nullptr;
     if (screen == ScreenNumber(TScreen::SamplePreparation))
-      target = bench_->screens->SamplePreparation.get();
+      target = bench_->program->SamplePreparation.get();
     if (screen == ScreenNumber(TScreen::DecayMeasurement))
-      target = bench_->screens->DecayMeasurement.get();
+      target = bench_->program->DecayMeasurement.get();
     if (screen == ScreenNumber(TScreen::DecayAnalysis))
-      target = bench_->screens->DecayAnalysis.get();
-    if (screen == ScreenNumber(TScreen::Export)) target = bench_->screens->Export.get();
-    if (screen == ScreenNumber(TScreen::Results)) target = bench_->screens->Results.get();
-    QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{target});
+      target = bench_->program->DecayAnalysis.get();
+    if (screen == ScreenNumber(TScreen::Export)) target = bench_->program->Export.get();
+    if (screen == ScreenNumber(TScreen::Results)) target = bench_->program->Results.get();
+    QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{target});
     const TCurve chosen = promptMode == 1 ? TCurve::Prompt : TCurve::Decay;
-    QCOMPARE(bench_->screens->DecayMeasurement->Curve(), promptMode == -1 ? before : chosen);
+    QCOMPARE(bench_->program->DecayMeasurement->Curve(), promptMode == -1 ? before : chosen);
   }
 
   void exitAfterPickingMeasurement10LeavesTheFileAlone() {
     TFRMSC* sc = LoggedInTo([](TSessionRecord& record) { record.SamplePrepared = true; });
     const std::vector<char> saved = FileBytes(SessionPath);
     QTest::keyClick(sc->ComboBox1, Qt::Key_End);
-    QCOMPARE(Session.CurrentMeasurement, 10);
+    QCOMPARE(bench_->Session.CurrentMeasurement, 10);
     QTest::mouseClick(sc->Button11, Qt::LeftButton);
     QCOMPARE(bench_->recorder.exitCode, std::optional<int>(0));
     QCOMPARE(bench_->recorder.notes.last(), QStringLiteral("Program terminated"));
@@ -561,7 +560,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(lines.size(), std::size_t{1});
     QCOMPARE(lines[0]["event"].get<std::string>(), std::string("session_reset"));
 
-    QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{sc});
+    QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{sc});
     QCOMPARE(EnabledControls(*sc), StateB);
     QVERIFY(TickedBoxes(*sc).isEmpty());
     // Shown anew: the offscreen platform does not activate it again, but its focus is set.
@@ -574,13 +573,13 @@ class SessionControlTest : public QObject {
       record.PromptRecorded[1] = true;
     });
     const std::vector<char> file = FileBytes(SessionPath);
-    auto memory = std::make_unique<TSessionRecord>(Session);
+    auto memory = std::make_unique<TSessionRecord>(bench_->Session);
     const QStringList enabled = EnabledControls(*sc);
     QTest::mouseClick(sc->Button10, Qt::LeftButton);
 
     QCOMPARE(bench_->recorder.questions, QStringList{ResetQuestion});
     QVERIFY(FileBytes(SessionPath) == file);
-    QVERIFY(SameBytes(*memory, Session));
+    QVERIFY(SameBytes(*memory, bench_->Session));
     QCOMPARE(EnabledControls(*sc), enabled);
     QCOMPARE(TickedBoxes(*sc), (QStringList{"CheckBox1", "CheckBox2"}));
   }
@@ -597,7 +596,7 @@ class SessionControlTest : public QObject {
     QCOMPARE(bench_->recorder.infos, QStringList{"File creation failed."});
     QVERIFY(NotebookLines("ABC").empty());  // the notebook never claims what the file lacks
     QVERIFY(FileBytes(SessionPath) == file);
-    QVERIFY(!Session.SamplePrepared);
+    QVERIFY(!bench_->Session.SamplePrepared);
     QCOMPARE(EnabledControls(*sc), StateB);
   }
 

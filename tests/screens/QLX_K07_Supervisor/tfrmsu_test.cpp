@@ -16,7 +16,6 @@
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
@@ -81,11 +80,11 @@ class SessionCreationTest : public QObject {
   void init() {
     bench_ = std::make_unique<ScreenBench>();
     bench_->CreateAllScreens(SupervisorSwitch);
-    su_ = bench_->screens->SessionCreation.get();
-    Session.CurrentMeasurement = 7;
-    Session.PromptRecorded[3] = true;
-    Session.PromptCounts[2][100] = 55;
-    Session.LampFrequency = 20;
+    su_ = bench_->program->SessionCreation.get();
+    bench_->Session.CurrentMeasurement = 7;
+    bench_->Session.PromptRecorded[3] = true;
+    bench_->Session.PromptCounts[2][100] = 55;
+    bench_->Session.LampFrequency = 20;
     bench_->RunStartup();
     QVERIFY(QTest::qWaitForWindowActive(su_));
   }
@@ -146,10 +145,10 @@ class SessionCreationTest : public QObject {
   }
 
   void refreshClearsTheFieldsAndResetsTheSession() {
-    QCOMPARE(Session.CurrentMeasurement, 1);
-    QVERIFY(!Session.PromptRecorded[3]);
-    QCOMPARE(Session.PromptCounts[2][100], 0);
-    QCOMPARE(Session.LampFrequency, 1000);
+    QCOMPARE(bench_->Session.CurrentMeasurement, 1);
+    QVERIFY(!bench_->Session.PromptRecorded[3]);
+    QCOMPARE(bench_->Session.PromptCounts[2][100], 0);
+    QCOMPARE(bench_->Session.LampFrequency, 1000);
 
     Type(su_->EditT1, QStringLiteral("abc"));
     QCOMPARE(su_->EditT1->text(), QStringLiteral("ABC"));  // typed in capitals
@@ -159,7 +158,8 @@ class SessionCreationTest : public QObject {
     QCOMPARE(su_->ComboBox1->currentIndex(), 1);
     Type(su_->EditP1, QStringLiteral("99"));  // after the pick, which shows its defaults
     QVERIFY(SetTicked(su_->CheckBox1, true));
-    ShowScreen(TScreen::SessionCreation);  // each showing refreshes the screen
+    bench_->program->Manager.ShowScreen(
+        TScreen::SessionCreation);  // each showing refreshes the screen
     QCOMPARE(su_->EditT1->text(), QString());
     QCOMPARE(su_->EditT2->text(), QString());
     QCOMPARE(su_->EditT3->text(), QString());
@@ -212,8 +212,8 @@ class SessionCreationTest : public QObject {
       QCOMPARE(At<float>(file, 136 + 4 * k), parameters[k]);
     QCOMPARE(At<float>(file, 168), 2.0f);                         // solvent at 200 nm
     QCOMPARE(At<float>(file, 2572 + (359 - 200) * 4), 32240.0f);  // solute maximum
-    QCOMPARE(At<float>(file, 4976 + (400 - 200) * 4), Session.FluorescenceSpectrum[400]);
-    QVERIFY(Session.FluorescenceSpectrum[400] > 0.02f);
+    QCOMPARE(At<float>(file, 4976 + (400 - 200) * 4), bench_->Session.FluorescenceSpectrum[400]);
+    QVERIFY(bench_->Session.FluorescenceSpectrum[400] > 0.02f);
 
     // The reset tail: no sample, measurement 1, no data.
     QCOMPARE(At<std::uint8_t>(file, 7380), std::uint8_t{0});
@@ -267,9 +267,9 @@ class SessionCreationTest : public QObject {
     QCOMPARE(su_->EditP1->text(), QStringLiteral(" 50.00"));
     QCOMPARE(su_->EditP4->text(), QStringLiteral("  0.10"));
     QCOMPARE(su_->EditP8->text(), QStringLiteral("  5.00"));
-    QCOMPARE(Session.MolecularWeight, 50.0f);
-    QCOMPARE(Session.QuantumYield, 0.1f);
-    QCOMPARE(Session.ActivationEnergy, 5.0f);
+    QCOMPARE(bench_->Session.MolecularWeight, 50.0f);
+    QCOMPARE(bench_->Session.QuantumYield, 0.1f);
+    QCOMPARE(bench_->Session.ActivationEnergy, 5.0f);
   }
 
   void anInvalidParameterIsNamedAndFocused_data() {
@@ -315,7 +315,7 @@ class SessionCreationTest : public QObject {
     Type(su_->EditP7, QStringLiteral("35.0"));
     Generate();
     QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
-    QCOMPARE(Session.MinTemperature, Session.MaxTemperature);
+    QCOMPARE(bench_->Session.MinTemperature, bench_->Session.MaxTemperature);
   }
 
   void onlyTheFirstInvalidFieldIsReported() {
@@ -339,15 +339,15 @@ class SessionCreationTest : public QObject {
   }
   void unusableReferencesAreRefused() {
     QFETCH(QString, reference);
-    Session.SessionReference.Assign("EARLIER");
-    Session.Signature.Assign("");
+    bench_->Session.SessionReference.Assign("EARLIER");
+    bench_->Session.Signature.Assign("");
     Paste(su_->EditT1, reference);
     QCOMPARE(su_->EditT1->text(), reference);
     su_->EditP1->setFocus();
     Generate();
     ExpectRefused(QStringLiteral("Invalid filename."), su_->EditT1);
     QCOMPARE(TextOfSessionReference(), QStringLiteral("EARLIER"));  // only the signature stored
-    QCOMPARE(QString::fromStdString(Session.Signature.Text()),
+    QCOMPARE(QString::fromStdString(bench_->Session.Signature.Text()),
              QStringLiteral("Qelti - Vostrelin Experiment"));
   }
 
@@ -422,10 +422,10 @@ class SessionCreationTest : public QObject {
   }
 
   void theStartUpInSupervisorModeShowsThisScreenWithTheFocusOnTheReference() {
-    QVERIFY(SupervisorMode);
-    QCOMPARE(VisibleScreens(*bench_->screens), QList<ScreenForm*>{su_});
+    QVERIFY(bench_->program->State.SupervisorMode);
+    QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{su_});
     QCOMPARE(QApplication::focusWidget(), su_->EditT1);
-    QCOMPARE(Session.CurrentMeasurement, 1);  // refreshed: the session is reset
+    QCOMPARE(bench_->Session.CurrentMeasurement, 1);  // refreshed: the session is reset
     QCOMPARE(bench_->recorder.notes, QStringList{QStringLiteral("Supervisor activated")});
   }
 
@@ -473,8 +473,8 @@ class SessionCreationTest : public QObject {
     bench_->recorder.openFileAnswer = QStringLiteral("roster.csv");
   }
 
-  static QString TextOfSessionReference() {
-    return QString::fromStdString(Session.SessionReference.Text());
+  QString TextOfSessionReference() const {
+    return QString::fromStdString(bench_->Session.SessionReference.Text());
   }
 };
 

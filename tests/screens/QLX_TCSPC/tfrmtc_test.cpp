@@ -9,7 +9,6 @@
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC/tfrmtc_layout.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
@@ -54,12 +53,12 @@ class DecayMeasurementTest : public QObject {
 
   void init() {
     bench = std::make_unique<ScreenBench>();
-    FillPreparedSession();
-    QVERIFY(SaveSession(Session));
+    FillPreparedSession(bench->Session);
+    QVERIFY(SaveSession(bench->Session));
     SeedRandom(2024);
     bench->CreateAllScreens();
-    LoggedIn = true;  // as session control leaves it for a prepared sample
-    tc = bench->screens->DecayMeasurement.get();
+    bench->program->State.LoggedIn = true;  // as session control leaves it for a prepared sample
+    tc = bench->program->DecayMeasurement.get();
   }
 
   void cleanup() { bench.reset(); }
@@ -130,8 +129,8 @@ class DecayMeasurementTest : public QObject {
   }
 
   void temperatureIsHeldToTheSessionsRange() {
-    Session.MinTemperature = 20;
-    Session.MaxTemperature = 60;
+    bench->Session.MinTemperature = 20;
+    bench->Session.MaxTemperature = 60;
     Open(TCurve::Decay);
     QCOMPARE(tc->Label22->text(), QStringLiteral("Min: 20   Max: 60"));
     LoadSample();
@@ -148,8 +147,8 @@ class DecayMeasurementTest : public QObject {
   }
 
   void aStoredDecayOpensReadOnlyWhileTheMissingPromptCanBeRecorded() {
-    Session.DecayRecorded[1] = true;
-    Session.DecayCounts[1][1] = 10;
+    bench->Session.DecayRecorded[1] = true;
+    bench->Session.DecayCounts[1][1] = 10;
     Open(TCurve::Decay);
     QVERIFY(!tc->Button1->isEnabled());
     QVERIFY(!tc->RadioGroup6->isEnabled());
@@ -167,7 +166,7 @@ class DecayMeasurementTest : public QObject {
     Open(TCurve::Decay);
     QTest::mouseClick(tc->Button4, Qt::LeftButton);
     QVERIFY(!std::filesystem::exists(SessionFilePath("ABC")));
-    QVERIFY(bench->screens->SessionControl->isVisible());
+    QVERIFY(bench->program->SessionControl->isVisible());
   }
 
   void recordedPromptAndDecayLandInTheFileAndOfferTheAnalysis() {
@@ -186,13 +185,13 @@ class DecayMeasurementTest : public QObject {
     const auto file = ReadSavedSession("ABC");
     QVERIFY(file->PromptRecorded[1] && file->DecayRecorded[1]);
     QVERIFY(file->LampOn && file->DetectorOn);
-    QCOMPARE(file->DecayCounts[1][1], Session.DecayCounts[1][1]);
-    QVERIFY(bench->screens->SessionControl->isVisible());
-    QVERIFY(bench->screens->SessionControl->Button07->isEnabled());
+    QCOMPARE(file->DecayCounts[1][1], bench->Session.DecayCounts[1][1]);
+    QVERIFY(bench->program->SessionControl->isVisible());
+    QVERIFY(bench->program->SessionControl->Button07->isEnabled());
   }
 
   void savingAppendsTheCurveOfTheMeasurementWithWhatItsCountingSaw() {
-    Session.CurrentMeasurement = 4;
+    bench->Session.CurrentMeasurement = 4;
     Open(TCurve::Decay);
     LoadSample();
     for (QCheckBox* on : {tc->CheckBox1, tc->CheckBox2, tc->CheckBox3, tc->CheckBox4})
@@ -219,7 +218,7 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(line["temperature_min_c"].get<double>(), 20.06);
     QCOMPARE(line["temperature_end_c"].get<double>(), 20.08);
     QCOMPARE(line["temperature_max_c"].get<double>(), 20.08);
-    QCOMPARE(line["total_counts"].get<long long>(), TotalCounts(Session.DecayCounts[4]));
+    QCOMPARE(line["total_counts"].get<long long>(), TotalCounts(bench->Session.DecayCounts[4]));
     QVERIFY(line["conversions_per_pulse"].is_number());
     QCOMPARE(line["lamp"].get<std::string>(), tc->ComboBox4->currentText().toStdString());
   }

@@ -27,9 +27,9 @@ const QColor Black(0, 0, 0);
 // Measurement 1 as the spectrometer records it: a narrow prompt at channel 200 on a background
 // of 10 counts, and the decay of a 5 ns lifetime (100 channels of 0.05 ns) excited by it on a
 // background of 5 counts.
-void RecordMeasurement() {
-  Histogram& prompt = Session.PromptCounts[1];
-  Histogram& decay = Session.DecayCounts[1];
+void RecordMeasurement(TSessionRecord& record) {
+  Histogram& prompt = record.PromptCounts[1];
+  Histogram& decay = record.DecayCounts[1];
   double excited = 0.0;
   for (int c = 1; c <= ChannelCount; ++c) {
     const double pulse = 10000.0 * std::exp(-0.5 * std::pow((c - 200) / 3.0, 2));
@@ -37,8 +37,8 @@ void RecordMeasurement() {
     prompt[c] = static_cast<std::int32_t>(std::lround(pulse)) + 10;
     decay[c] = static_cast<std::int32_t>(std::lround(excited)) + 5;
   }
-  Session.PromptRecorded[1] = true;
-  Session.DecayRecorded[1] = true;
+  record.PromptRecorded[1] = true;
+  record.DecayRecorded[1] = true;
 }
 
 QStringList Texts(std::initializer_list<const QLineEdit*> edits) {
@@ -56,7 +56,7 @@ class DecayAnalysisTest : public QObject {
   TFRMDA* da = nullptr;
 
   // Enters the screen as session control's buttons do.
-  void Open() { ArriveAt(TScreen::DecayAnalysis, da); }
+  void Open() { bench->ArriveAt(TScreen::DecayAnalysis, da); }
 
   QStringList Ranges() const { return Texts({da->Edit1, da->Edit2, da->Edit4, da->Edit5}); }
 
@@ -83,11 +83,11 @@ class DecayAnalysisTest : public QObject {
 
   void init() {
     bench = std::make_unique<ScreenBench>();
-    FillPreparedSession();
-    RecordMeasurement();
-    QVERIFY(SaveSession(Session));
+    FillPreparedSession(bench->Session);
+    RecordMeasurement(bench->Session);
+    QVERIFY(SaveSession(bench->Session));
     bench->CreateAllScreens();
-    da = bench->screens->DecayAnalysis.get();
+    da = bench->program->DecayAnalysis.get();
   }
 
   void cleanup() { bench.reset(); }
@@ -118,8 +118,8 @@ class DecayAnalysisTest : public QObject {
   }
 
   void afterAResetTheScreenShowsTheStartValues() {
-    Session.PromptCounts[1][1] = 2147483647;  // the sums are wider than one channel's counts
-    Session.PromptCounts[1][2] = 2147483647;
+    bench->Session.PromptCounts[1][1] = 2147483647;  // the sums are wider than one channel's counts
+    bench->Session.PromptCounts[1][2] = 2147483647;
     Open();
     QCOMPARE(Ranges(), (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(da->UpDown4->Position(), 4);
@@ -182,8 +182,8 @@ class DecayAnalysisTest : public QObject {
     QVERIFY(da->Analysis().ChiSquared < 1.0f);  // the model the data were made with
     QCOMPARE(da->Edit6->text(), QStringLiteral("5.00"));
     QVERIFY(da->Button2->isEnabled());
-    QCOMPARE(da->LabelD->text(),
-             QStringLiteral("Decay counts = %1").arg(RangeSum(Session.DecayCounts[1], 150, 1500)));
+    QCOMPARE(da->LabelD->text(), QStringLiteral("Decay counts = %1")
+                                     .arg(RangeSum(bench->Session.DecayCounts[1], 150, 1500)));
     // The fit follows the decay: on screen it lies on the decay's dots at its peak.
     const int peakColumn = (210 - 1) / 8 + 1;
     const QImage data = da->PaintBox1->grab().toImage();
@@ -193,7 +193,7 @@ class DecayAnalysisTest : public QObject {
 
     // Leaving and coming back starts a new visit: nothing analysed yet.
     QTest::mouseClick(da->Button1, Qt::LeftButton);
-    QVERIFY(bench->screens->SessionControl->isVisible());
+    QVERIFY(bench->program->SessionControl->isVisible());
     Open();
     QVERIFY(!da->Button2->isEnabled());
     QCOMPARE(Ranges(), (QStringList{"1", "100", "150", "1500"}));
@@ -209,7 +209,7 @@ class DecayAnalysisTest : public QObject {
     QTest::mouseClick(da->Button3, Qt::LeftButton);
     const float chiSquared = da->Analysis().ChiSquared;
     QTest::mouseClick(da->Button2, Qt::LeftButton);
-    QVERIFY(bench->screens->SessionControl->isVisible());
+    QVERIFY(bench->program->SessionControl->isVisible());
     const auto file = ReadSavedSession("ABC");
     QVERIFY(file->AnalysisSaved[1]);
     QCOMPARE(file->AnaLifetime[1], 4.5f);
@@ -262,7 +262,7 @@ class DecayAnalysisTest : public QObject {
     da->Button1->setFocus();
     ClickPlot({20, 100});
     QCOMPARE(Ranges(), (QStringList{"1", "100", "150", "800"}));
-    QVERIFY(bench->screens->DecayAnalysis->isVisible());
+    QVERIFY(bench->program->DecayAnalysis->isVisible());
   }
 
   void spinnersGoThroughTheSetters() {
@@ -282,19 +282,19 @@ class DecayAnalysisTest : public QObject {
   }
 
   void savedAnalysisIsOnlyShown() {
-    Session.AnalysisSaved[1] = true;
-    Session.AnaBackgroundLow[1] = 10;
-    Session.AnaBackgroundHigh[1] = 20;
-    Session.AnaDecayLow[1] = 81;
-    Session.AnaDecayHigh[1] = 4000;
-    Session.AnaTimeCalibration[1] = 0.025f;
-    Session.AnaLifetime[1] = 3.5f;
-    Session.AnaChiSquared[1] = 1.2345f;
+    bench->Session.AnalysisSaved[1] = true;
+    bench->Session.AnaBackgroundLow[1] = 10;
+    bench->Session.AnaBackgroundHigh[1] = 20;
+    bench->Session.AnaDecayLow[1] = 81;
+    bench->Session.AnaDecayHigh[1] = 4000;
+    bench->Session.AnaTimeCalibration[1] = 0.025f;
+    bench->Session.AnaLifetime[1] = 3.5f;
+    bench->Session.AnaChiSquared[1] = 1.2345f;
     for (int c = 1; c <= ChannelCount; ++c) {
-      Session.AnaFittedCurve[1][c] = 100.0f;  // row 122
-      Session.AnaResiduals[1][c] = c == 400 ? 9.0f : c == 800 ? -9.0f : 0.0f;
+      bench->Session.AnaFittedCurve[1][c] = 100.0f;  // row 122
+      bench->Session.AnaResiduals[1][c] = c == 400 ? 9.0f : c == 800 ? -9.0f : 0.0f;
     }
-    QVERIFY(SaveSession(Session));
+    QVERIFY(SaveSession(bench->Session));
     Open();
     QCOMPARE(Ranges(), (QStringList{"10", "20", "81", "4000"}));
     QCOMPARE(da->Edit3->text(), QStringLiteral("0.02500"));
@@ -309,7 +309,7 @@ class DecayAnalysisTest : public QObject {
     QCOMPARE(residuals.pixelColor(100, 48), Green);  // channel 800, beyond the bottom cap
 
     QTest::mouseClick(da->Button1, Qt::LeftButton);
-    QVERIFY(bench->screens->SessionControl->isVisible());
+    QVERIFY(bench->program->SessionControl->isVisible());
     const auto file = ReadSavedSession("ABC");
     QCOMPARE(file->LastBackgroundLow, 10);
     QCOMPARE(file->LastDecayLow, 81);

@@ -14,9 +14,9 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
-#include "screens/shell/app_flags.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
+#include "session/session_folder.h"
 #include "support/layout_check.h"
 #include "support/screen_bench.h"
 #include "support/shell_recorder.h"
@@ -31,8 +31,15 @@ class CountingScreen : public ScreenForm {
   int refreshes = 0;
 };
 
-void RunStartup(const ProgramScreens& screens) {
-  for (int tick = 0; tick < TFRMSP::LastTick; ++tick) screens.Startup->Timer1Timer();
+// A program in the scratch working folder, its screens created as the entry creates them.
+std::unique_ptr<Program> NewProgram(const QString& firstArgument) {
+  auto program = std::make_unique<Program>(WorkingSessionFolder);
+  program->CreateScreens(firstArgument);
+  return program;
+}
+
+void RunStartup(const Program& program) {
+  for (int tick = 0; tick < TFRMSP::LastTick; ++tick) program.Startup->Timer1Timer();
 }
 
 }  // namespace
@@ -54,78 +61,79 @@ class ShellTest : public QObject {
     QFETCH(QString, argument);
     QFETCH(bool, supervisor);
     ShellRecorder recorder;
-    const ProgramScreens screens = CreateScreens(argument);
-    screens.Startup->show();
-    QVERIFY(!SupervisorMode && !LoggedIn);
-    QCOMPARE(screens.DecayMeasurement->Curve(), TCurve::Decay);
-    SupervisorMode = !supervisor;  // only tick 30 may change it
-    for (int tick = 1; tick < TFRMSP::ModeTick; ++tick) screens.Startup->Timer1Timer();
-    QCOMPARE(SupervisorMode, !supervisor);
-    screens.Startup->Timer1Timer();
-    QCOMPARE(SupervisorMode, supervisor);
+    const auto screens = NewProgram(argument);
+    screens->Startup->show();
+    QVERIFY(!screens->State.SupervisorMode && !screens->State.LoggedIn);
+    QCOMPARE(screens->DecayMeasurement->Curve(), TCurve::Decay);
+    screens->State.SupervisorMode = !supervisor;  // only tick 30 may change it
+    for (int tick = 1; tick < TFRMSP::ModeTick; ++tick) screens->Startup->Timer1Timer();
+    QCOMPARE(screens->State.SupervisorMode, !supervisor);
+    screens->Startup->Timer1Timer();
+    QCOMPARE(screens->State.SupervisorMode, supervisor);
     for (int tick = TFRMSP::ModeTick; tick < TFRMSP::LastTick; ++tick)
-      screens.Startup->Timer1Timer();
+      screens->Startup->Timer1Timer();
 
-    ScreenForm* expected = supervisor ? static_cast<ScreenForm*>(screens.SessionCreation.get())
-                                      : screens.SessionControl.get();
-    QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{expected});
+    ScreenForm* expected = supervisor ? static_cast<ScreenForm*>(screens->SessionCreation.get())
+                                      : screens->SessionControl.get();
+    QCOMPARE(VisibleScreens(*screens), QList<ScreenForm*>{expected});
   }
 
   void progressReaches100ExactlyWhenTheFirstScreenShows() {
     ShellRecorder recorder;
-    const ProgramScreens screens = CreateScreens(QString());
-    screens.Startup->show();
-    QCOMPARE(screens.Startup->ProgressBar1->value(), 0);
-    QVERIFY(screens.Startup->Timer1->isActive());
+    const auto screens = NewProgram(QString());
+    screens->Startup->show();
+    QCOMPARE(screens->Startup->ProgressBar1->value(), 0);
+    QVERIFY(screens->Startup->Timer1->isActive());
     for (int tick = 1; tick < TFRMSP::LastTick; ++tick) {
-      screens.Startup->Timer1Timer();
-      QCOMPARE(screens.Startup->ProgressBar1->value(), 2 * tick);
-      QVERIFY(screens.Startup->isVisible());
-      QVERIFY(screens.Startup->Timer1->isActive());
+      screens->Startup->Timer1Timer();
+      QCOMPARE(screens->Startup->ProgressBar1->value(), 2 * tick);
+      QVERIFY(screens->Startup->isVisible());
+      QVERIFY(screens->Startup->Timer1->isActive());
     }
-    screens.Startup->Timer1Timer();
-    QCOMPARE(screens.Startup->ProgressBar1->value(), 100);
-    QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.SessionControl.get()});
-    QVERIFY(!screens.Startup->Timer1->isActive());
+    screens->Startup->Timer1Timer();
+    QCOMPARE(screens->Startup->ProgressBar1->value(), 100);
+    QCOMPARE(VisibleScreens(*screens), QList<ScreenForm*>{screens->SessionControl.get()});
+    QVERIFY(!screens->Startup->Timer1->isActive());
     QCOMPARE(recorder.notes, QStringList{QStringLiteral("Session control activated")});
   }
 
   void startupLayoutFitsTheWindow() {
     UseFormFont();  // captions are measured in the program's font
-    const ProgramScreens screens = CreateScreens(QString());
-    screens.Startup->show();
-    const QStringList problems = LayoutProblems(*screens.Startup, StartupLayout);
+    const auto screens = NewProgram(QString());
+    screens->Startup->show();
+    const QStringList problems = LayoutProblems(*screens->Startup, StartupLayout);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    QCOMPARE(screens.Startup->Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(screens->Startup->Label3->palette().color(QPalette::WindowText), QColor(Qt::blue));
   }
 
   void showScreenIgnoresUnknownIdentifiers() {
     ShellRecorder recorder;
-    const ProgramScreens screens = CreateScreens(QString());
-    screens.Startup->show();
-    RunStartup(screens);
-    const QPoint place = screens.SessionControl->pos();
+    const auto screens = NewProgram(QString());
+    screens->Startup->show();
+    RunStartup(*screens);
+    const QPoint place = screens->SessionControl->pos();
     for (int id : {0, 1, 2, 10, -1}) {  // numbers a damaged value could hold
-      ShowScreen(static_cast<TScreen>(id));
-      QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.SessionControl.get()});
-      QCOMPARE(screens.SessionControl->pos(), place);
+      screens->Manager.ShowScreen(static_cast<TScreen>(id));
+      QCOMPARE(VisibleScreens(*screens), QList<ScreenForm*>{screens->SessionControl.get()});
+      QCOMPARE(screens->SessionControl->pos(), place);
     }
     QCOMPARE(recorder.notes.size(), 1);
   }
 
   void aMovedWindowPassesItsPlaceToTheNextScreen() {
     ShellRecorder recorder;
-    const ProgramScreens screens = CreateScreens(QString());
-    screens.Startup->show();
-    RunStartup(screens);
-    screens.SessionControl->move(37, 53);
-    ShowScreen(TScreen::DecayAnalysis);
-    QCOMPARE(VisibleScreens(screens), QList<ScreenForm*>{screens.DecayAnalysis.get()});
-    QCOMPARE(screens.DecayAnalysis->pos(), QPoint(37, 53));
-    QCOMPARE(screens.DecayAnalysis->size(), QSize(528, 516));  // each screen keeps its size
-    ShowScreen(TScreen::DecayMeasurement);
-    QCOMPARE(screens.DecayMeasurement->pos(), QPoint(37, 53));
-    QCOMPARE(screens.DecayMeasurement->size(), QSize(620, 597));
+    const auto screens = NewProgram(QString());
+    screens->Startup->show();
+    RunStartup(*screens);
+    screens->Lab.ResetSession();  // the measurement screen needs a session's settings
+    screens->SessionControl->move(37, 53);
+    screens->Manager.ShowScreen(TScreen::DecayAnalysis);
+    QCOMPARE(VisibleScreens(*screens), QList<ScreenForm*>{screens->DecayAnalysis.get()});
+    QCOMPARE(screens->DecayAnalysis->pos(), QPoint(37, 53));
+    QCOMPARE(screens->DecayAnalysis->size(), QSize(528, 516));  // each screen keeps its size
+    screens->Manager.ShowScreen(TScreen::DecayMeasurement);
+    QCOMPARE(screens->DecayMeasurement->pos(), QPoint(37, 53));
+    QCOMPARE(screens->DecayMeasurement->size(), QSize(620, 597));
     QCOMPARE(recorder.notes.last(), QStringLiteral("Photon counter activated"));
   }
 
@@ -135,17 +143,18 @@ class ShellTest : public QObject {
     std::array<CountingScreen, 7> forms;
     ScreenTable table{
         {&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6]}};
-    RegisterScreens(&startup, table);
+    ScreenManager manager;
+    manager.Register(&startup, table);
     startup.show();
     for (int id = ScreenTable::First; id <= ScreenTable::Last; ++id) {
-      ShowScreen(static_cast<TScreen>(id));
+      manager.ShowScreen(static_cast<TScreen>(id));
       QVERIFY(!startup.isVisible());
       for (int other = ScreenTable::First; other <= ScreenTable::Last; ++other)
         QCOMPARE(table[other]->isVisible(), other == id);
       QCOMPARE(static_cast<CountingScreen*>(table[id])->refreshes, 1);
     }
     QCOMPARE(startup.refreshes, 0);
-    RefreshScreen();
+    manager.RefreshScreen();
     QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::Results)])->refreshes, 2);
     QCOMPARE(recorder.notes,
              (QStringList{"Session control activated", "Sample preparation activated",
@@ -154,8 +163,8 @@ class ShellTest : public QObject {
   }
 
   void closingAnyWindowEndsTheProgramWithExitCode0() {
-    const ProgramScreens screens = CreateScreens(QString());
-    for (ScreenForm* form : screens.InCreationOrder()) {
+    const auto screens = NewProgram(QString());
+    for (ScreenForm* form : screens->InCreationOrder()) {
       ShellRecorder recorder;
       form->show();
       QVERIFY(!form->close());  // the close is refused
@@ -167,24 +176,26 @@ class ShellTest : public QObject {
   }
 
   void screensHaveTheirCaptionsAndFixedSizes() {
-    const ProgramScreens s = CreateScreens(QString());
+    const auto s = NewProgram(QString());
     const struct {
       ScreenForm* form;
       const char* caption;
       QSize size;
     } expected[] = {
-        {s.Startup.get(), "Qelti Limited - Vostrelin Temperature Behaviour Experiment", {620, 600}},
-        {s.SessionControl.get(), "Qelti - Vostrelin Experiment - Session Control", {620, 600}},
-        {s.SamplePreparation.get(),
+        {s->Startup.get(),
+         "Qelti Limited - Vostrelin Temperature Behaviour Experiment",
+         {620, 600}},
+        {s->SessionControl.get(), "Qelti - Vostrelin Experiment - Session Control", {620, 600}},
+        {s->SamplePreparation.get(),
          "Qelti - Vostrelin Experiment - Sample Preparation",
          {620, 600}},
-        {s.DecayMeasurement.get(), "Qelti - Lumidor - Decay Measurement", {620, 597}},
-        {s.SessionCreation.get(),
+        {s->DecayMeasurement.get(), "Qelti - Lumidor - Decay Measurement", {620, 597}},
+        {s->SessionCreation.get(),
          "Qelti - Vostrelin Experiment - Session File Creation",
          {620, 600}},
-        {s.DecayAnalysis.get(), "Qelti - Lumidor - Decay Analysis", {528, 516}},
-        {s.Export.get(), "Qelti - Vostrelin Experiment - Export", {620, 600}},
-        {s.Results.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
+        {s->DecayAnalysis.get(), "Qelti - Lumidor - Decay Analysis", {528, 516}},
+        {s->Export.get(), "Qelti - Vostrelin Experiment - Export", {620, 600}},
+        {s->Results.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
     };
     for (const auto& e : expected) {
       QCOMPARE(e.form->windowTitle(), QString::fromLatin1(e.caption));

@@ -1,0 +1,99 @@
+#include "model/lab/lab_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/created_session.h"
+#include "support/saved_session.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+NotebookEntry Line(int number) {
+  return NotebookEntry{{"event", "test"}, {"number", number}};
+}
+
+// A session ABC as created, in the scratch folder's Sessions.
+class LabSessionTest : public ::testing::Test {
+ protected:
+  LabSessionTest() { FillCreatedSession(lab.Session, "ABC"); }
+
+  ScratchFolder folder;
+  LabSession lab{"Sessions"};
+};
+
+TEST_F(LabSessionTest, StartsAllZeroAndNamesItsFolder) {
+  const LabSession fresh("Somewhere");
+  EXPECT_EQ(fresh.Folder(), "Somewhere");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&fresh.Session);
+  EXPECT_EQ(std::count(bytes, bytes + sizeof(TSessionRecord), 0), sizeof(TSessionRecord));
+}
+
+TEST_F(LabSessionTest, ACommitSavesTheRecordAndThenAppendsItsLine) {
+  lab.Session.CurrentMeasurement = 4;
+  const CommitOutcome first = lab.Commit(Line(1));
+  EXPECT_FALSE(first.RecordFailed);
+  EXPECT_FALSE(first.NotebookFailed);
+  EXPECT_EQ(ReadSavedSession("ABC")->CurrentMeasurement, 4);
+  EXPECT_FALSE(lab.Commit(Line(2)).NotebookFailed);
+  EXPECT_EQ(FileText("Sessions/ABC.notebook"),
+            "{\"event\":\"test\",\"number\":1}\n{\"event\":\"test\",\"number\":2}\n");
+}
+
+TEST_F(LabSessionTest, ARecordThatCannotBeSavedGetsNoLine) {
+  fs::remove_all("Sessions");
+  fs::create_directory("Sessions");
+  fs::create_directory("Sessions/ABC.qlx");  // where the file should go, a folder stands
+  const CommitOutcome outcome = lab.Commit(Line(1));
+  EXPECT_TRUE(outcome.RecordFailed);
+  EXPECT_FALSE(outcome.NotebookFailed);
+  EXPECT_FALSE(fs::exists("Sessions/ABC.notebook"));
+  EXPECT_TRUE(lab.SaveSession().RecordFailed);
+}
+
+TEST_F(LabSessionTest, ALineThatCannotBeWrittenKeepsTheSaveAndIsFirstOnlyOnce) {
+  fs::create_directory("Sessions/ABC.notebook");  // the notebook cannot be opened for writing
+  const CommitOutcome first = lab.Commit(Line(1));
+  EXPECT_FALSE(first.RecordFailed);
+  EXPECT_TRUE(first.NotebookFailed);
+  EXPECT_TRUE(first.FirstNotebookFailure);
+  EXPECT_TRUE(fs::is_regular_file("Sessions/ABC.qlx"));
+
+  const CommitOutcome second = lab.Note(Line(2));
+  EXPECT_TRUE(second.NotebookFailed);
+  EXPECT_FALSE(second.FirstNotebookFailure);
+}
+
+TEST_F(LabSessionTest, ANoteWritesOnlyItsLine) {
+  EXPECT_FALSE(lab.Note(Line(7)).NotebookFailed);
+  EXPECT_FALSE(fs::exists("Sessions/ABC.qlx"));
+  EXPECT_EQ(FileText("Sessions/ABC.notebook"), "{\"event\":\"test\",\"number\":7}\n");
+}
+
+TEST_F(LabSessionTest, LoadReadsTheSavedRecordAndResetKeepsTheHeader) {
+  lab.Session.CurrentMeasurement = 6;
+  ASSERT_FALSE(lab.SaveSession().RecordFailed);
+  LabSession other("Sessions");
+  EXPECT_FALSE(other.LoadSession("MISSING"));
+  EXPECT_EQ(other.Session.CurrentMeasurement, 0);  // left as it was
+  ASSERT_TRUE(other.LoadSession("ABC"));
+  EXPECT_EQ(other.Session.CurrentMeasurement, 6);
+
+  other.ResetSession();
+  EXPECT_EQ(other.Session.CurrentMeasurement, 1);
+  EXPECT_EQ(other.Session.SessionReference.Text(), "ABC");
+}
+
+}  // namespace

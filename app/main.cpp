@@ -9,7 +9,6 @@
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
-#include "session/session_folder.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version end here, before any window system is needed.
@@ -19,18 +18,18 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   UseFormFont();
   // Started from the menu there is no terminal to read: the box says it too.
-  if (const std::string problem =
-          SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);
-      !problem.empty()) {
-    std::cerr << "vostrelin: " << problem << "\n";
-    InfoDialog(QString::fromStdString(problem));
+  const SettledSessionFolder sessions =
+      SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);
+  if (!sessions.Problem.empty()) {
+    std::cerr << "vostrelin: " << sessions.Problem << "\n";
+    InfoDialog(QString::fromStdString(sessions.Problem));
     return 1;
   }
   SeedRandom(Seams().MillisecondTicks());
 
   // A missing first argument counts as the empty text; further arguments are ignored.
   const QString firstArgument = QCoreApplication::arguments().value(1);
-  Program program(SessionFolder());
+  Program program(sessions.Folder);
   program.CreateScreens(firstArgument);
   program.Startup->show();
   return QApplication::exec();  // runs until TerminateProgram ends the process

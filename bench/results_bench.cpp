@@ -14,7 +14,6 @@
 #include "model/results/notebook_reading.h"
 #include "model/results/results_text.h"
 #include "model/results/session_results.h"
-#include "session/session_folder.h"
 #include "session/session_record.h"
 
 namespace {
@@ -46,10 +45,10 @@ std::string MeasurementLines(int m, double t, double lifetimeNs) {
 void WholeResultsScreen(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "results_bench";
   std::filesystem::create_directories(folder);
-  UseSessionFolder(folder.string());
   auto record = std::make_unique<TSessionRecord>();
   record->MinTemperature = 10.0f;
-  std::ofstream notebook(*NotebookFileName("ABC"), std::ios::binary | std::ios::trunc);
+  std::ofstream notebook(*NotebookFileName(folder.string(), "ABC"),
+                         std::ios::binary | std::ios::trunc);
   for (int m = 1; m <= MeasurementCount; ++m) {
     const double t = 10.0 + 5.0 * m;
     const double lifetimeNs = 2e-6 * std::exp(40.0 / (0.008314472 * (t + 273.15)));
@@ -60,7 +59,7 @@ void WholeResultsScreen(benchmark::State& state) {
   }
   notebook.close();
   for (auto _ : state) {
-    const SessionResults results = ComputeResults(*record, ReadNotebook("ABC"));
+    const SessionResults results = ComputeResults(*record, ReadNotebook(folder.string(), "ABC"));
     benchmark::DoNotOptimize(ResultsCsv(results));
   }
   std::filesystem::remove_all(folder);

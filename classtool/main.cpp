@@ -6,7 +6,6 @@
 #include "model/classwork/class_creation.h"
 #include "model/common/program_version.h"
 #include "model/control/session_folder_rule.h"
-#include "session/session_folder.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ int RunCreate(const ClassRequest& request) {
     return 1;
   }
   std::printf("created %d of %d session files in %s; key in %s\n", outcome.Created,
-              outcome.Students, SessionFolder().c_str(), outcome.KeyPath.c_str());
+              outcome.Students, request.SessionFolder.c_str(), outcome.KeyPath.c_str());
   if (request.Vary)
     std::printf("parameters drawn with --seed %llu\n",
                 static_cast<unsigned long long>(outcome.Seed));
@@ -33,11 +32,8 @@ int RunCreate(const ClassRequest& request) {
 
 // The session folder for the job, or the message why there is none. A folder named for a new
 // class is made by the creation itself, once the roster has passed its checks.
-std::string SettleFolderFor(bool creating, const std::string& option) {
-  if (creating && !option.empty()) {
-    UseSessionFolder(option);
-    return {};
-  }
+SettledSessionFolder SettleFolderFor(bool creating, const std::string& option) {
+  if (creating && !option.empty()) return {option, ""};
   return SettleSessionFolder(option, false);
 }
 
@@ -72,14 +68,15 @@ int main(int argc, char* argv[]) try {
       ->type_name("DIR");
 
   CLI11_PARSE(app, argc, argv);
-  if (const std::string problem = SettleFolderFor(create->parsed(), sessionFolder);
-      !problem.empty()) {
-    std::fprintf(stderr, "vostrelin-class: %s\n", problem.c_str());
+  const SettledSessionFolder sessions = SettleFolderFor(create->parsed(), sessionFolder);
+  if (!sessions.Problem.empty()) {
+    std::fprintf(stderr, "vostrelin-class: %s\n", sessions.Problem.c_str());
     return 1;
   }
   if (*seedOption) request.Seed = seed;
+  request.SessionFolder = sessions.Folder;
   if (*create) return RunCreate(request);
-  return MarkClassCommand(SessionFolder(), markFolder);
+  return MarkClassCommand(sessions.Folder, markFolder);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
   return 1;

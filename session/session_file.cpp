@@ -11,12 +11,12 @@ namespace {
 
 constexpr std::size_t MaxPathLength = 255;
 
+}  // namespace
+
 bool LeavesSessionFolder(std::string_view reference) {
   return reference == "." || reference == ".." ||
          reference.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
 }
-
-}  // namespace
 
 bool ReadSessionRecord(const std::string& path, TSessionRecord& record) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -27,16 +27,16 @@ bool ReadSessionRecord(const std::string& path, TSessionRecord& record) {
   return complete;
 }
 
-std::optional<std::string> SessionFileName(std::string_view reference) {
+std::optional<std::string> SessionFileName(std::string_view folder, std::string_view reference) {
   if (LeavesSessionFolder(reference)) return std::nullopt;
-  std::string path = SessionFolder() + "/" + std::string(reference) + ".qlx";
+  std::string path = std::string(folder) + "/" + std::string(reference) + ".qlx";
   if (path.size() > MaxPathLength) path.resize(MaxPathLength);
   return path;
 }
 
-bool LoadSession(TSessionRecord& record, std::string_view reference,
+bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_view reference,
                  const CatalogueLimits& catalogues) {
-  const auto path = SessionFileName(reference);
+  const auto path = SessionFileName(folder, reference);
   if (!path) return false;
   auto loaded = std::make_unique<TSessionRecord>();
   if (!ReadSessionRecord(*path, *loaded)) return false;
@@ -45,8 +45,8 @@ bool LoadSession(TSessionRecord& record, std::string_view reference,
   return true;
 }
 
-bool SaveSession(const TSessionRecord& record) {
-  const auto path = SessionFileName(record.SessionReference.Text());
+bool SaveSession(std::string_view folder, const TSessionRecord& record) {
+  const auto path = SessionFileName(folder, record.SessionReference.Text());
   const std::string_view bytes(reinterpret_cast<const char*>(&record), SessionRecordSize);
   return path && ReplaceFileWith(*path, bytes);
 }

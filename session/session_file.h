@@ -4,24 +4,27 @@
 #include <string>
 #include <string_view>
 
-#include "session/session_folder.h"
 #include "session/session_repair.h"
 
 // The session file: <reference>.qlx in the session folder (Sessions under the working
-// directory unless told otherwise), holding the session record as one 663,188-byte block. The
-// folder must exist; it is never created here.
+// directory unless told otherwise; every function here is handed the folder), holding the session
+// record as one 663,188-byte block. The folder must exist; it is never created here.
 
 constexpr const char* SessionFileFailedMessage = "File creation failed.";
 
-// The path of a reference's session file, cut to 255 characters; none for a reference that
-// would leave the session folder (a path separator, "." or "..", or a NUL character).
-std::optional<std::string> SessionFileName(std::string_view reference);
+// A reference that would leave the session folder: a path separator, "." or "..", or a NUL
+// character.
+bool LeavesSessionFolder(std::string_view reference);
+
+// The path of a reference's session file in the folder, cut to 255 characters; none for a
+// reference that would leave the session folder.
+std::optional<std::string> SessionFileName(std::string_view folder, std::string_view reference);
 
 // Reads the reference's session file over the record and returns true. A file that is
 // missing, unreadable or not exactly one record long leaves the record exactly as it was and
 // returns false; nothing is reported. Values that a damaged file holds outside their ranges are
 // brought into range, entry numbers into the catalogues' sizes.
-bool LoadSession(TSessionRecord& record, std::string_view reference,
+bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_view reference,
                  const CatalogueLimits& catalogues);
 
 // Reads the file at the path over the record as it is, unchecked and not brought into range;
@@ -29,10 +32,10 @@ bool LoadSession(TSessionRecord& record, std::string_view reference,
 // part of the file).
 bool ReadSessionRecord(const std::string& path, TSessionRecord& record);
 
-// Writes the record to the file named by its SessionReference. The previous file is replaced
-// only once the new one has been written completely. False when it could not be written; the
-// caller tells the user "File creation failed.".
-bool SaveSession(const TSessionRecord& record);
+// Writes the record to the file in the folder named by its SessionReference. The previous file is
+// replaced only once the new one has been written completely. False when it could not be written;
+// the caller tells the user "File creation failed.".
+bool SaveSession(std::string_view folder, const TSessionRecord& record);
 
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the
 // padding bytes stay. Writes nothing to disk.

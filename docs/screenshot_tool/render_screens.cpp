@@ -13,6 +13,7 @@
 #include "screens/shell/screen_form.h"
 #include "screenshot_road.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int main(int argc, char* argv[]) {
 
   QTemporaryDir work;
   if (!work.isValid() || !QDir::setCurrent(work.path()) ||
-      !QDir().mkdir(QString::fromStdString(SessionFolder()))) {
+      !QDir().mkdir(QString::fromLatin1(WorkingSessionFolder))) {
     Errors() << "cannot prepare a temporary working folder" << Qt::endl;
     return 1;
   }

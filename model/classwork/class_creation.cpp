@@ -28,16 +28,18 @@ std::string LineProblem(int line, const char* message) {
 ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progress) {
   ClassOutcome outcome;
   outcome.Seed = request.Seed ? *request.Seed : std::random_device()();
-  outcome.KeyPath = request.KeyPath.empty() ? DefaultClassKeyPath() : request.KeyPath;
+  const std::string& folder = request.SessionFolder;
+  outcome.KeyPath = request.KeyPath.empty() ? DefaultClassKeyPath(folder) : request.KeyPath;
   const Roster roster = LoadRoster(request.RosterPath);
   outcome.Students = static_cast<int>(roster.Rows.size());
-  const CheckedRoster checked = CheckRoster(roster, {request.Vary, outcome.Seed, request.Replace});
+  const CheckedRoster checked =
+      CheckRoster(roster, folder, {request.Vary, outcome.Seed, request.Replace});
   outcome.Problems = ProblemTexts(checked.Problems);
   if (!outcome.Problems.empty()) return outcome;
   std::error_code error;
-  std::filesystem::create_directories(SessionFolder(), error);  // a new class gets its folder
-  if (!std::filesystem::is_directory(SessionFolder(), error)) {
-    outcome.Problems.push_back("the session folder " + SessionFolder() + " cannot be made");
+  std::filesystem::create_directories(folder, error);  // a new class gets its folder
+  if (!std::filesystem::is_directory(folder, error)) {
+    outcome.Problems.push_back("the session folder " + folder + " cannot be made");
     return outcome;
   }
 
@@ -48,13 +50,14 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
     const auto record = std::make_unique<TSessionRecord>();
     ResetSession(*record);
     FillSessionHeader(*record, member.Entries);  // accepted when checked
-    if (SaveSession(*record)) {
+    if (SaveSession(folder, *record)) {
       ++outcome.Created;
       keyRows.push_back(ClassKeyRow(*record));
     } else {
       outcome.Problems.push_back(LineProblem(member.Line, SessionFileFailedMessage));
     }
-    if (request.TextRecords && !WriteSessionTextRecord(TextRecordEntries(member.Entries, *record)))
+    if (request.TextRecords &&
+        !WriteSessionTextRecord(folder, TextRecordEntries(member.Entries, *record)))
       outcome.Problems.push_back(LineProblem(member.Line, TextRecordFailedMessage));
     if (progress) progress(outcome.Created, outcome.Students);
   }

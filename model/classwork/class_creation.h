@@ -13,6 +13,7 @@
 // by the creation screen's "Create class...".
 
 struct ClassRequest {
+  std::string SessionFolder;  // where the sessions are made
   std::string RosterPath;
   std::string KeyPath;  // empty: class-key.csv in the session folder
   bool Vary = false;

@@ -5,7 +5,6 @@
 #include "model/classwork/csv_reader.h"
 #include "model/classwork/roster.h"
 #include "model/text/latin1.h"
-#include "session/session_folder.h"
 
 namespace {
 
@@ -19,8 +18,8 @@ std::string ShortestText(float value) {
 
 }  // namespace
 
-std::string DefaultClassKeyPath() {
-  return SessionFolder() + "/class-key.csv";
+std::string DefaultClassKeyPath(const std::string& sessionFolder) {
+  return sessionFolder + "/class-key.csv";
 }
 
 std::string ClassKeyRow(const TSessionRecord& record) {

@@ -11,7 +11,7 @@
 // shortest text that reads back as the stored 4-byte float.
 
 // class-key.csv in the session folder.
-std::string DefaultClassKeyPath();
+std::string DefaultClassKeyPath(const std::string& sessionFolder);
 
 // The key's row for a created session record.
 std::string ClassKeyRow(const TSessionRecord& record);

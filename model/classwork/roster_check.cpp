@@ -103,7 +103,8 @@ class RowChecker {
 
 }  // namespace
 
-CheckedRoster CheckRoster(const Roster& roster, const ClassChoices& choices) {
+CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
+                          const ClassChoices& choices) {
   CheckedRoster checked{{}, roster.Problems};
   std::mt19937_64 generator(choices.Seed);
   std::mt19937_64* const draws = choices.Vary ? &generator : nullptr;
@@ -134,7 +135,7 @@ CheckedRoster CheckRoster(const Roster& roster, const ClassChoices& choices) {
       check.Report(refusal->Message);
       continue;
     }
-    const std::string file = *SessionFileName(scratch->SessionReference.Text());
+    const std::string file = *SessionFileName(sessionFolder, scratch->SessionReference.Text());
     if (!sessionFiles.insert(file).second) {
       check.Report("reference " + scratch->SessionReference.Text() + " appears twice");
     } else if (!choices.Replace && std::filesystem::exists(file)) {

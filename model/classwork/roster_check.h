@@ -35,4 +35,5 @@ struct CheckedRoster {
 // order); then a reference naming the same session file as an earlier row ("reference ABC
 // appears twice"), and an existing session file unless replacing. The members are complete
 // only when there is no problem.
-CheckedRoster CheckRoster(const Roster& roster, const ClassChoices& choices);
+CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
+                          const ClassChoices& choices);

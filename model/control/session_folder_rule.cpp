@@ -51,13 +51,11 @@ std::string PrepareSessionFolder(const SessionFolderChoice& choice) {
   return "";
 }
 
-std::string SettleSessionFolder(const std::string& option, bool preferHome) {
+SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome) {
   std::error_code error;
   const SessionFolderSources sources{option, EnvironmentText(SessionFolderVariable), preferHome,
                                      fs::is_directory(WorkingSessionFolder, error),
                                      EnvironmentText("HOME")};
   const SessionFolderChoice choice = ChooseSessionFolder(sources);
-  std::string problem = PrepareSessionFolder(choice);
-  if (problem.empty()) UseSessionFolder(choice.Folder);
-  return problem;
+  return {choice.Folder, PrepareSessionFolder(choice)};
 }

@@ -37,6 +37,12 @@ SessionFolderChoice ChooseSessionFolder(const SessionFolderSources& sources);
 // is ready, else a message for the user that names the folder.
 std::string PrepareSessionFolder(const SessionFolderChoice& choice);
 
-// Reads the sources from this process (environment, working directory), chooses, prepares and
-// names the folder for the run (UseSessionFolder). Empty when ready, else the message.
-std::string SettleSessionFolder(const std::string& option, bool preferHome);
+// The folder a run uses, or why there is none.
+struct SettledSessionFolder {
+  std::string Folder;
+  std::string Problem;  // empty when the folder is ready, else the message for the user
+};
+
+// Reads the sources from this process (environment, working directory), chooses and prepares
+// the folder for the run.
+SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome);

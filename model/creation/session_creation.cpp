@@ -18,7 +18,7 @@ bool IsControlCharacter(char character) {
 }  // namespace
 
 bool IsUsableReference(std::string_view reference) {
-  return !reference.empty() && SessionFileName(reference).has_value() &&
+  return !reference.empty() && !LeavesSessionFolder(reference) &&
          std::none_of(reference.begin(), reference.end(), IsControlCharacter);
 }
 

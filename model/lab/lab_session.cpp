@@ -10,7 +10,7 @@ LabSession::LabSession(std::string folder)
     : folder_(std::move(folder)), record_(std::make_unique<TSessionRecord>()), Session(*record_) {}
 
 bool LabSession::LoadSession(std::string_view reference) {
-  return ::LoadSession(Session, reference, InstalledCatalogueLimits());
+  return ::LoadSession(folder_, Session, reference, InstalledCatalogueLimits());
 }
 
 void LabSession::ResetSession() {
@@ -18,7 +18,7 @@ void LabSession::ResetSession() {
 }
 
 CommitOutcome LabSession::SaveSession() {
-  return {.RecordFailed = !::SaveSession(Session)};
+  return {.RecordFailed = !::SaveSession(folder_, Session)};
 }
 
 CommitOutcome LabSession::Commit(const NotebookEntry& line) {
@@ -31,7 +31,7 @@ CommitOutcome LabSession::Note(const NotebookEntry& line) {
 }
 
 CommitOutcome LabSession::Append(const NotebookEntry& line) {
-  if (AppendToNotebook(Session.SessionReference.Text(), line)) return {};
+  if (AppendToNotebook(folder_, Session.SessionReference.Text(), line)) return {};
   const bool first = !std::exchange(notebookFailed_, true);
   return {.NotebookFailed = true, .FirstNotebookFailure = first};
 }

@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "model/creation/session_creation.h"
-#include "session/session_folder.h"
 
 namespace {
 
@@ -31,14 +30,15 @@ bool EndsInsideALine(int file) {
 
 }  // namespace
 
-std::optional<std::string> NotebookFileName(std::string_view reference) {
+std::optional<std::string> NotebookFileName(std::string_view folder, std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
-  return SessionFolder() + "/" + std::string(reference) + ".notebook";
+  return std::string(folder) + "/" + std::string(reference) + ".notebook";
 }
 
-bool AppendToNotebook(std::string_view reference, const NotebookEntry& entry) {
+bool AppendToNotebook(std::string_view folder, std::string_view reference,
+                      const NotebookEntry& entry) {
   try {
-    const std::optional<std::string> path = NotebookFileName(reference);
+    const std::optional<std::string> path = NotebookFileName(folder, reference);
     if (!path) return false;
     // Texts that are not UTF-8 cannot reach here (the entries convert them); should one, it is
     // written with U+FFFD in its place rather than lose the line.

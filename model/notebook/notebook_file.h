@@ -11,7 +11,7 @@
 
 // The notebook's path for a reference; none for a reference that cannot name a file in the
 // session folder.
-std::optional<std::string> NotebookFileName(std::string_view reference);
+std::optional<std::string> NotebookFileName(std::string_view folder, std::string_view reference);
 
 // Appends the entry to the reference's notebook as one line (the file is created with the first
 // line): the whole line is handed to the file at its end in one write and synced to the disk
@@ -19,4 +19,5 @@ std::optional<std::string> NotebookFileName(std::string_view reference);
 // before it. False when the
 // line could not be written (an unusable reference, the session folder missing, the path not a
 // writable file, the disk full); this never throws.
-bool AppendToNotebook(std::string_view reference, const NotebookEntry& entry);
+bool AppendToNotebook(std::string_view folder, std::string_view reference,
+                      const NotebookEntry& entry);

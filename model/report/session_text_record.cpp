@@ -57,13 +57,14 @@ std::string SessionTextRecordText(const SessionTextRecordEntries& entries) {
   return text + Line("");
 }
 
-std::optional<std::string> SessionTextRecordFileName(std::string_view reference) {
+std::optional<std::string> SessionTextRecordFileName(std::string_view folder,
+                                                     std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
-  return SessionFolder() + "/" + std::string(reference) + ".txt";
+  return std::string(folder) + "/" + std::string(reference) + ".txt";
 }
 
-bool WriteSessionTextRecord(const SessionTextRecordEntries& entries) {
-  const auto path = SessionTextRecordFileName(entries.Reference);
+bool WriteSessionTextRecord(std::string_view folder, const SessionTextRecordEntries& entries) {
+  const auto path = SessionTextRecordFileName(folder, entries.Reference);
   if (!path) return false;
   return ReplaceFileWith(*path, SessionTextRecordText(entries));
 }

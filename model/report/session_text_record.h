@@ -32,8 +32,9 @@ SessionTextRecordEntries TextRecordEntries(const SessionEntries& entries,
 std::string SessionTextRecordText(const SessionTextRecordEntries& entries);
 
 // Sessions/<reference>.txt; none for a reference that cannot name a file there.
-std::optional<std::string> SessionTextRecordFileName(std::string_view reference);
+std::optional<std::string> SessionTextRecordFileName(std::string_view folder,
+                                                     std::string_view reference);
 
 // Creates or replaces the text record named by the entries' reference, never leaving a partly
 // written file; false when it could not be written completely.
-bool WriteSessionTextRecord(const SessionTextRecordEntries& entries);
+bool WriteSessionTextRecord(std::string_view folder, const SessionTextRecordEntries& entries);

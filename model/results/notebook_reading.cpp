@@ -82,8 +82,8 @@ Notebook ParseNotebook(std::string_view text, std::string_view reference) {
   return notebook;
 }
 
-Notebook ReadNotebook(std::string_view reference) {
-  const std::optional<std::string> path = NotebookFileName(reference);
+Notebook ReadNotebook(std::string_view folder, std::string_view reference) {
+  const std::optional<std::string> path = NotebookFileName(folder, reference);
   if (!path) return {};
   std::ifstream file(*path, std::ios::binary);
   if (!file) return {};

@@ -52,5 +52,5 @@ struct Notebook {
 Notebook ParseNotebook(std::string_view text, std::string_view reference);
 
 // The notebook of the session with the reference (the record's Latin-1 text), read from
-// NotebookFileName(reference); a missing or unreadable file reads as no notebook.
-Notebook ReadNotebook(std::string_view reference);
+// NotebookFileName(folder, reference); a missing or unreadable file reads as no notebook.
+Notebook ReadNotebook(std::string_view folder, std::string_view reference);

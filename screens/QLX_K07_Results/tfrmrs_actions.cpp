@@ -48,8 +48,8 @@ void SaveBytes(const QString& path, std::string_view bytes) {
 }  // namespace
 
 void TFRMRS::RefreshResultsScreen() {
-  results_ =
-      ComputeResults(session_.Session, ReadNotebook(session_.Session.SessionReference.Text()));
+  results_ = ComputeResults(
+      session_.Session, ReadNotebook(session_.Folder(), session_.Session.SessionReference.Text()));
   ShowTable();
   ShowPlot();
   Label1->setText(QString::fromStdString(FitSummaryText(results_.Fit)));

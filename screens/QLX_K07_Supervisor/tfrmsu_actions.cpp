@@ -65,7 +65,7 @@ void TFRMSU::Button1Click() {
   }
   if (TellCommit(session_.SaveSession())) InfoDialog(CreatedMessage);
   if (CheckBox1->isChecked() &&
-      !WriteSessionTextRecord(TextRecordEntries(entries, session_.Session)))
+      !WriteSessionTextRecord(session_.Folder(), TextRecordEntries(entries, session_.Session)))
     InfoDialog(QString::fromLatin1(TextRecordFailedMessage));
 }
 

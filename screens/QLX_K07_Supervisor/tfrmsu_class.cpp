@@ -27,6 +27,7 @@ void TFRMSU::Button3Click() {
   QProgressDialog progress(QStringLiteral("Creating the session files..."), QString(), 0, 1, this);
   progress.setWindowModality(Qt::WindowModal);
   ClassRequest request;
+  request.SessionFolder = session_.Folder();
   request.RosterPath = QFile::encodeName(roster).toStdString();
   request.TextRecords = CheckBox1->isChecked();
   const ClassOutcome outcome = CreateClass(request, [&progress](int created, int students) {

@@ -14,6 +14,7 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/screen_bench.h"
 
@@ -62,7 +63,8 @@ void MeasureAndAnalyse(const Program& run) {
 }
 
 void ReadTheResultsScreen(const TSessionRecord& session, const TFRMRS& rs, ArrheniusRoadEnd& end) {
-  end.Results = ComputeResults(session, ReadNotebook(session.SessionReference.Text()));
+  end.Results =
+      ComputeResults(session, ReadNotebook(WorkingSessionFolder, session.SessionReference.Text()));
   end.Summary = rs.Label1->text();
   end.Table.clear();
   for (int row = 0; row < rs.TableWidget1->rowCount(); ++row) {

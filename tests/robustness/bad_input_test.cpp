@@ -24,6 +24,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "session/session_repair.h"
 #include "support/created_session.h"
@@ -144,7 +145,7 @@ class BadInputTest : public QObject {
     bench_->Session.LastDecayLow = 200;
     bench_->Session.LastDecayHigh = 3000;
     bench_->Session.LastTimeCalibration = 0.05f;
-    QVERIFY(SaveSession(bench_->Session));
+    QVERIFY(SaveSession(WorkingSessionFolder, bench_->Session));
     QVERIFY(SavedRecordInRange(GoodReference));
     bench_->CreateAllScreens();
   }

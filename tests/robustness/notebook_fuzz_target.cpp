@@ -71,13 +71,15 @@ bool ShowsNonNumber(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzHarness harness;
-  std::ofstream(*NotebookFileName(FuzzReference), std::ios::binary | std::ios::trunc)
+  std::ofstream(*NotebookFileName(WorkingSessionFolder, FuzzReference),
+                std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   TSessionRecord& session = harness.program.Lab.Session;
   session = *harness.worked;
   harness.program.Results->RefreshResultsScreen();
   // The saved table holds every cell of the screen's table and the fit's summary in numbers.
-  const SessionResults results = ComputeResults(session, ReadNotebook(FuzzReference));
+  const SessionResults results =
+      ComputeResults(session, ReadNotebook(WorkingSessionFolder, FuzzReference));
   const std::string shown = ResultsCsv(results) + FitSummaryText(results.Fit);
   if (ShowsNonNumber(shown)) {
     std::fprintf(stderr, "the results show a non-number:\n%s\n", shown.c_str());

@@ -8,12 +8,13 @@
 
 #include "model/classwork/roster.h"
 #include "model/classwork/roster_check.h"
+#include "session/session_folder.h"
 #include "support/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // An empty session folder: no row meets an existing session file.
   static const ScratchFolder folder;
   const Roster roster = ReadRoster(std::string_view(reinterpret_cast<const char*>(data), size));
-  for (const bool vary : {false, true}) CheckRoster(roster, {vary, 1, false});
+  for (const bool vary : {false, true}) CheckRoster(roster, WorkingSessionFolder, {vary, 1, false});
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/scratch_folder.h"
@@ -47,7 +48,7 @@ struct FuzzHarness {
 };
 
 void WriteSessionFile(const std::uint8_t* data, std::size_t size) {
-  std::ofstream file(SessionFolder() + "/" + FuzzReference + ".qlx",
+  std::ofstream file(std::string(WorkingSessionFolder) + "/" + FuzzReference + ".qlx",
                      std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue_limits.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/file_size_limit.h"
@@ -47,7 +48,7 @@ class SessionFileTest : public ::testing::Test {
 
 TEST_F(SessionFileTest, CreatedFileHasTheRecordLayoutAndResetValues) {
   CreateSession("ABC");
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   const auto bytes = FileBytes("Sessions/ABC.qlx");
   ASSERT_EQ(bytes.size(), 663188u);
   EXPECT_EQ(bytes[0], 28);
@@ -78,7 +79,7 @@ TEST_F(SessionFileTest, TwoDimensionalArraysAreStoredMeasurementByMeasurement) {
   record.PromptCounts[2][3] = 77;
   record.DecayCounts[10][4096] = 88;
   record.AnaResiduals[1][1] = -1.5f;
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   const auto bytes = FileBytes("Sessions/GRID.qlx");
   EXPECT_EQ(At<std::int32_t>(bytes, 7448 + ((2 - 1) * 4096 + (3 - 1)) * 4), 77);
   EXPECT_EQ(At<std::int32_t>(bytes, 171288 + ((10 - 1) * 4096 + (4096 - 1)) * 4), 88);
@@ -97,11 +98,11 @@ TEST_F(SessionFileTest, RoundTripIsBitForBit) {
   record.AnaDecayHigh[7] = 4000;
   record.LampIndex = 8;
   record.LampFrequency = 5000;
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   auto saved = std::make_unique<TSessionRecord>(record);
 
   auto loaded = std::make_unique<TSessionRecord>();
-  ASSERT_TRUE(LoadSession(*loaded, "ROUND", InstalledCatalogueLimits()));
+  ASSERT_TRUE(LoadSession(WorkingSessionFolder, *loaded, "ROUND", InstalledCatalogueLimits()));
   EXPECT_TRUE(SameBytes(*loaded, *saved));
 }
 
@@ -109,13 +110,13 @@ TEST_F(SessionFileTest, LongTextsKeepTheirFirst32Characters) {
   const std::string reference = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";  // 40 characters
   CreateSession(reference);
   EXPECT_EQ(record.SessionReference.Text(), reference.substr(0, 32));
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   EXPECT_TRUE(fs::exists("Sessions/" + reference.substr(0, 32) + ".qlx"));
 }
 
 TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveTheRecordUnchanged) {
   CreateSession("GOOD");
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   auto before = std::make_unique<TSessionRecord>(record);
   const auto good = FileBytes("Sessions/GOOD.qlx");
 
@@ -129,21 +130,21 @@ TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveTheRecordUnchanged) {
     std::ofstream(std::string("Sessions/") + c.name + ".qlx", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    EXPECT_FALSE(LoadSession(record, c.name, InstalledCatalogueLimits()));
+    EXPECT_FALSE(LoadSession(WorkingSessionFolder, record, c.name, InstalledCatalogueLimits()));
     EXPECT_TRUE(SameBytes(record, *before)) << c.name;
   }
-  EXPECT_FALSE(LoadSession(record, "MISSING", InstalledCatalogueLimits()));
+  EXPECT_FALSE(LoadSession(WorkingSessionFolder, record, "MISSING", InstalledCatalogueLimits()));
   EXPECT_TRUE(SameBytes(record, *before));
 }
 
 TEST_F(SessionFileTest, ReferencesThatLeaveTheSessionFolderNeverReachTheFileSystem) {
   const std::string references[] = {"../ESCAPE", "A/B", "A\\B", ".", "..", std::string("A\0B", 3)};
   for (const std::string& reference : references) {
-    EXPECT_FALSE(SessionFileName(reference).has_value()) << reference;
+    EXPECT_FALSE(SessionFileName(WorkingSessionFolder, reference).has_value()) << reference;
     CreateSession(reference);
     auto before = std::make_unique<TSessionRecord>(record);
-    EXPECT_FALSE(SaveSession(record)) << reference;
-    EXPECT_FALSE(LoadSession(record, reference, InstalledCatalogueLimits()));
+    EXPECT_FALSE(SaveSession(WorkingSessionFolder, record)) << reference;
+    EXPECT_FALSE(LoadSession(WorkingSessionFolder, record, reference, InstalledCatalogueLimits()));
     EXPECT_TRUE(SameBytes(record, *before));
   }
   EXPECT_FALSE(fs::exists("ESCAPE.qlx"));
@@ -152,7 +153,7 @@ TEST_F(SessionFileTest, ReferencesThatLeaveTheSessionFolderNeverReachTheFileSyst
 
 TEST_F(SessionFileTest, FileNameIsCutTo255Characters) {
   const std::string reference(300, 'R');
-  const auto name = SessionFileName(reference);
+  const auto name = SessionFileName(WorkingSessionFolder, reference);
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(name->size(), 255u);
   EXPECT_EQ(name->substr(0, 9), "Sessions/");
@@ -162,32 +163,32 @@ TEST_F(SessionFileTest, SaveWithoutSessionsFolderFailsOnceAndKeepsMemory) {
   fs::remove_all("Sessions");
   CreateSession("ABC");
   auto before = std::make_unique<TSessionRecord>(record);
-  EXPECT_FALSE(SaveSession(record));
+  EXPECT_FALSE(SaveSession(WorkingSessionFolder, record));
   EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_FALSE(fs::exists("Sessions"));
 }
 
 TEST_F(SessionFileTest, ReadOnlyFileIsNotReplaced) {
   CreateSession("LOCKED");
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   const auto original = FileBytes("Sessions/LOCKED.qlx");
   fs::permissions("Sessions/LOCKED.qlx", fs::perms::owner_read | fs::perms::group_read);
 
   record.CurrentMeasurement = 9;
   auto before = std::make_unique<TSessionRecord>(record);
-  EXPECT_FALSE(SaveSession(record));
+  EXPECT_FALSE(SaveSession(WorkingSessionFolder, record));
   EXPECT_TRUE(SameBytes(record, *before));
   EXPECT_EQ(FileBytes("Sessions/LOCKED.qlx"), original);
 }
 
 TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
   CreateSession("KEEP");
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   const auto original = FileBytes("Sessions/KEEP.qlx");
   record.CurrentMeasurement = 5;
   {
     const FileSizeLimit diskFull(1000);  // the disk fills up part-way through the record
-    EXPECT_FALSE(SaveSession(record));
+    EXPECT_FALSE(SaveSession(WorkingSessionFolder, record));
   }
   EXPECT_EQ(FileBytes("Sessions/KEEP.qlx"), original);
   EXPECT_FALSE(fs::exists("Sessions/KEEP.qlx.part"));
@@ -209,9 +210,9 @@ TEST_F(SessionFileTest, ResetKeepsTheHeaderAndClearsTheWork) {
   record.Padding7381[0] = 0xAB;  // padding is left as it stands
 
   ResetSession(record);
-  ASSERT_TRUE(SaveSession(record));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
   auto loaded = std::make_unique<TSessionRecord>();
-  ASSERT_TRUE(LoadSession(*loaded, "RESET", InstalledCatalogueLimits()));
+  ASSERT_TRUE(LoadSession(WorkingSessionFolder, *loaded, "RESET", InstalledCatalogueLimits()));
   header->Padding7381[0] = 0xAB;
   EXPECT_TRUE(SameBytes(*loaded, *header));
 }

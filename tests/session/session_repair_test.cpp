@@ -11,6 +11,7 @@
 #include "catalogue/glassware.h"
 #include "catalogue/instrument_catalogue.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "session/session_repair.h"
 #include "support/created_session.h"
@@ -163,7 +164,7 @@ TEST(SessionRepair, LoadingADamagedFileRepairsIt) {
   std::ofstream("Sessions/VALID.qlx", std::ios::binary)
       .write(reinterpret_cast<const char*>(record.get()), sizeof(TSessionRecord));
   auto loaded = std::make_unique<TSessionRecord>();
-  ASSERT_TRUE(LoadSession(*loaded, "VALID", InstalledCatalogueLimits()));
+  ASSERT_TRUE(LoadSession(WorkingSessionFolder, *loaded, "VALID", InstalledCatalogueLimits()));
   EXPECT_EQ(loaded->SessionReference.Text(), "VALID");
   EXPECT_EQ(loaded->CurrentMeasurement, 1);
   EXPECT_EQ(loaded->LampIndex, 8);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "model/notebook/notebook_file.h"
+#include "session/session_folder.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ std::string ResetLine(const char* reference) {
 }
 
 void WriteNotebookOfABC(const std::string& text) {
-  std::ofstream(*NotebookFileName("ABC"), std::ios::binary) << text;
+  std::ofstream(*NotebookFileName(WorkingSessionFolder, "ABC"), std::ios::binary) << text;
 }
 
 std::vector<nlohmann::json> NotebookLines(const std::string& reference) {
   std::vector<nlohmann::json> lines;
-  std::ifstream file(NotebookFileName(reference).value_or(""));
+  std::ifstream file(NotebookFileName(WorkingSessionFolder, reference).value_or(""));
   for (std::string line; std::getline(file, line);)
     lines.push_back(nlohmann::json::parse(line, nullptr, false));
   return lines;

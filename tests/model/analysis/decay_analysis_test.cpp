@@ -14,6 +14,7 @@
 #include "model/instrument/count_model.h"
 #include "model/instrument/instrument_engine.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/same_bytes.h"
 #include "support/scratch_folder.h"
@@ -325,10 +326,11 @@ TEST_F(AnalysisSessionTest, StoredAnalysisComesBackAndSettingsCarryToTheNextMeas
   a->Residuals[100] = -1.5f;
   StoreAnalysis(*a, Session);
   RememberSettings(*a, Session);
-  ASSERT_TRUE(SaveSession(Session));
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, Session));
 
   std::memset(&Session.AnaLifetime, 0, sizeof Session.AnaLifetime);
-  LoadSession(Session, "FIT", InstalledCatalogueLimits());  // what was written is what comes back
+  LoadSession(WorkingSessionFolder, Session, "FIT",
+              InstalledCatalogueLimits());  // what was written is what comes back
   ClearAnalysis(*a);
   ASSERT_TRUE(LoadAnalysis(*a, Session));
   EXPECT_EQ(RangesOf(*a), (Ranges{5, 9, 12, 3000}));

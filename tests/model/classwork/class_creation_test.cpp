@@ -11,6 +11,7 @@
 #include "model/classwork/roster_check.h"
 #include "model/creation/session_creation.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
@@ -29,6 +30,7 @@ std::string FileText(const std::filesystem::path& path) {
 
 ClassRequest RosterRequest() {
   ClassRequest request;
+  request.SessionFolder = WorkingSessionFolder;
   request.RosterPath = "roster.csv";
   return request;
 }
@@ -164,7 +166,7 @@ TEST(ClassVariationRanges, ASubRangeOutsideTheValidRangeIsRefused) {
   const Roster roster = ReadRoster(
       "reference,password,name,lifetime_ns_min,lifetime_ns_max,quantum_yield_max\n"
       "A,p,n,6,5,\nB,p,n,0.4,,\nC,p,n,,,1.5\nD,p,n,5,5,\n");
-  const CheckedRoster checked = CheckRoster(roster, {true, 1, false});
+  const CheckedRoster checked = CheckRoster(roster, WorkingSessionFolder, {true, 1, false});
   std::vector<std::string> problems;
   for (const RosterProblem& problem : checked.Problems) problems.push_back(ProblemText(problem));
   EXPECT_EQ(problems,
@@ -173,7 +175,7 @@ TEST(ClassVariationRanges, ASubRangeOutsideTheValidRangeIsRefused) {
                 "line 3: Invalid lifetime. (lifetime_ns_min, lifetime_ns_max)",
                 "line 4: Invalid quantum yield. (quantum_yield_min, quantum_yield_max)"}));
   // Without --vary the sub-ranges are not used, so not checked.
-  EXPECT_TRUE(CheckRoster(roster, {false, 1, false}).Problems.empty());
+  EXPECT_TRUE(CheckRoster(roster, WorkingSessionFolder, {false, 1, false}).Problems.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "model/classwork/roster_check.h"
+#include "session/session_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST_P(RosterProblems, AreListedAllAtOnceByLine) {
   const ScratchFolder folder;
   std::ofstream("Sessions/OLD.qlx") << "an earlier session";
   const ProblemCase& c = GetParam();
-  const CheckedRoster checked = CheckRoster(ReadRoster(c.roster), {false, 0, c.replace});
+  const CheckedRoster checked =
+      CheckRoster(ReadRoster(c.roster), WorkingSessionFolder, {false, 0, c.replace});
   EXPECT_EQ(ProblemTexts(checked), c.problems);
   if (c.problems.empty()) {
     EXPECT_EQ(checked.Members.size(), ReadRoster(c.roster).Rows.size());
@@ -137,7 +139,7 @@ TEST(RosterReading, CellsBecomeTheScreensEntries) {
       "\r\n"  // an empty line is skipped, its number still counted
       "\"Two\nlines\",B,,,7.5\n"
       "Last,C,p,1,  8";  // no line end at the end
-  const CheckedRoster checked = CheckRoster(ReadRoster(roster), {});
+  const CheckedRoster checked = CheckRoster(ReadRoster(roster), WorkingSessionFolder, {});
   ASSERT_TRUE(checked.Problems.empty()) << ProblemText(checked.Problems.front());
   ASSERT_EQ(checked.Members.size(), 3u);
 

@@ -122,11 +122,11 @@ TEST(SettleSessionFolder, ReadsTheVariableTheWorkingDirectoryAndHome) {
     const ScratchFolder scratch(c.workingSessions);
     const ScopedVariable home("HOME", (scratch.Path() / "home").string());
     const ScopedVariable variable("VOSTRELIN_SESSIONS", c.variable);
-    EXPECT_EQ(SettleSessionFolder("", c.preferHome), "") << c.what;
+    const SettledSessionFolder settled = SettleSessionFolder("", c.preferHome);
+    EXPECT_EQ(settled.Problem, "") << c.what;
     const fs::path expected =
         c.folder == "Sessions" ? fs::path("Sessions") : scratch.Path() / c.folder;
-    EXPECT_EQ(fs::path(SessionFolder()), expected) << c.what;
-    EXPECT_TRUE(fs::is_directory(SessionFolder())) << c.what;
+    EXPECT_EQ(fs::path(settled.Folder), expected) << c.what;
+    EXPECT_TRUE(fs::is_directory(settled.Folder)) << c.what;
   }
-  UseSessionFolder("Sessions");
 }

@@ -15,6 +15,7 @@
 #include "model/notebook/notebook_events.h"
 #include "model/notebook/notebook_file.h"
 #include "model/results/notebook_reading.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/scratch_folder.h"
@@ -175,7 +176,8 @@ TEST(NotebookFile, EveryEventIsOneLineOfJsonWithItsNamedFieldsAndNothingElse) {
   const ScratchFolder folder;
   const auto record = WorkedRecord();
   const std::vector<EventCase> cases = EventCases();
-  for (const EventCase& c : cases) ASSERT_TRUE(AppendToNotebook("ABC", c.Build(*record)));
+  for (const EventCase& c : cases)
+    ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "ABC", c.Build(*record)));
 
   const std::vector<std::string> lines = Lines(FileText("Sessions/ABC.notebook"));
   ASSERT_EQ(lines.size(), cases.size());
@@ -221,20 +223,24 @@ TEST(NotebookFile, TimesAreUtcToTheSecond) {
 TEST(NotebookFile, ALatin1ReferenceIsWrittenAsUtf8) {
   const ScratchFolder folder;
   const auto record = CreatedRecord("\xC4Z");  // "ÄZ" in Latin-1
-  ASSERT_TRUE(AppendToNotebook("\xC4Z", SessionResetEntry(*record, SavedAt)));
+  ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "\xC4Z", SessionResetEntry(*record, SavedAt)));
   const Json line = Json::parse(FileText("Sessions/\xC4Z.notebook"));
   EXPECT_EQ(line["reference"], "\xC3\x84Z");
   // Read back under the record's own reference.
-  ASSERT_TRUE(AppendToNotebook("\xC4Z", AnalysisSavedEntry(*record, SavedAt)));
-  EXPECT_TRUE(ReadNotebook("\xC4Z").Measurements[record->CurrentMeasurement].Analysis.has_value());
+  ASSERT_TRUE(
+      AppendToNotebook(WorkingSessionFolder, "\xC4Z", AnalysisSavedEntry(*record, SavedAt)));
+  EXPECT_TRUE(ReadNotebook(WorkingSessionFolder, "\xC4Z")
+                  .Measurements[record->CurrentMeasurement]
+                  .Analysis.has_value());
 }
 
 TEST(NotebookFile, AppendingKeepsEveryEarlierLineAsItWas) {
   const ScratchFolder folder;
   const auto record = WorkedRecord();
-  ASSERT_TRUE(AppendToNotebook("ABC", SampleSavedEntry(*record, SavedAt)));
+  ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "ABC", SampleSavedEntry(*record, SavedAt)));
   const std::string first = FileText("Sessions/ABC.notebook");
-  ASSERT_TRUE(AppendToNotebook("ABC", SessionResetEntry(*record, SavedAt + 1s)));
+  ASSERT_TRUE(
+      AppendToNotebook(WorkingSessionFolder, "ABC", SessionResetEntry(*record, SavedAt + 1s)));
   const std::string both = FileText("Sessions/ABC.notebook");
   EXPECT_EQ(both.substr(0, first.size()), first);
   EXPECT_EQ(Lines(both).size(), 2u);
@@ -245,7 +251,7 @@ TEST(NotebookFile, ALineTornByACrashCostsOnlyItself) {
   const ScratchFolder folder;
   const auto record = WorkedRecord();
   std::ofstream("Sessions/ABC.notebook", std::ios::binary) << R"({"event":"sample_sa)";
-  ASSERT_TRUE(AppendToNotebook("ABC", SessionResetEntry(*record, SavedAt)));
+  ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "ABC", SessionResetEntry(*record, SavedAt)));
   const std::vector<std::string> lines = Lines(FileText("Sessions/ABC.notebook"));
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(Json::parse(lines[1])["event"], "session_reset");
@@ -256,14 +262,14 @@ TEST(NotebookFile, AFailedWriteIsReportedAndNeverThrows) {
   const NotebookEntry entry = SessionResetEntry(*record, SavedAt);
   {
     const ScratchFolder noSessionsFolder(false);
-    EXPECT_NO_THROW(EXPECT_FALSE(AppendToNotebook("ABC", entry)));
+    EXPECT_NO_THROW(EXPECT_FALSE(AppendToNotebook(WorkingSessionFolder, "ABC", entry)));
   }
   {
     const ScratchFolder folder;
     std::filesystem::create_directory("Sessions/ABC.notebook");
-    EXPECT_NO_THROW(EXPECT_FALSE(AppendToNotebook("ABC", entry)));
-    EXPECT_FALSE(AppendToNotebook("", entry));
-    EXPECT_FALSE(AppendToNotebook("..", entry));
+    EXPECT_NO_THROW(EXPECT_FALSE(AppendToNotebook(WorkingSessionFolder, "ABC", entry)));
+    EXPECT_FALSE(AppendToNotebook(WorkingSessionFolder, "", entry));
+    EXPECT_FALSE(AppendToNotebook(WorkingSessionFolder, "..", entry));
   }
 }
 

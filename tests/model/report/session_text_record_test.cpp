@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/report/session_text_record.h"
+#include "session/session_folder.h"
 #include "support/scratch_folder.h"
 #include "support/system1_text_record.h"
 
@@ -32,9 +33,9 @@ TEST(SessionTextRecord, SixteenLinesWithLabelsPaddedTo37) {
 
 TEST(SessionTextRecord, IsNamedByTheWholeReference) {
   const std::string forty(40, 'R');
-  EXPECT_EQ(SessionTextRecordFileName(forty), "Sessions/" + forty + ".txt");
+  EXPECT_EQ(SessionTextRecordFileName(WorkingSessionFolder, forty), "Sessions/" + forty + ".txt");
   for (const char* refused : {"", ".", "..", "A/B", "A\\B", "A\x01"})
-    EXPECT_FALSE(SessionTextRecordFileName(refused).has_value()) << refused;
+    EXPECT_FALSE(SessionTextRecordFileName(WorkingSessionFolder, refused).has_value()) << refused;
 }
 
 TEST(SessionTextRecord, WritesOrReplacesTheFileInTheSessionsFolder) {
@@ -42,22 +43,23 @@ TEST(SessionTextRecord, WritesOrReplacesTheFileInTheSessionsFolder) {
   SessionTextRecordEntries entries = System1Defaults();
   entries.Reference = std::string(40, 'R');
   entries.StudentNames = "A much longer list of student names than the next one";
-  ASSERT_TRUE(WriteSessionTextRecord(entries));
+  ASSERT_TRUE(WriteSessionTextRecord(WorkingSessionFolder, entries));
   entries.StudentNames = "B";
-  ASSERT_TRUE(WriteSessionTextRecord(entries));  // a shorter record leaves nothing behind
+  ASSERT_TRUE(WriteSessionTextRecord(WorkingSessionFolder,
+                                     entries));  // a shorter record leaves nothing behind
   EXPECT_EQ(FileText(folder.Path() / "Sessions" / (entries.Reference + ".txt")),
             SessionTextRecordText(entries));
 }
 
 TEST(SessionTextRecord, ReportsAFileThatCannotBeWritten) {
   ScratchFolder folder(/*withSessionsFolder=*/false);
-  EXPECT_FALSE(WriteSessionTextRecord(System1Defaults()));
+  EXPECT_FALSE(WriteSessionTextRecord(WorkingSessionFolder, System1Defaults()));
 }
 
 TEST(SessionTextRecord, NeverWritesOutsideTheSessionsFolder) {
   ScratchFolder folder;
   SessionTextRecordEntries unsafe = System1Defaults();
   unsafe.Reference = "../ABC";
-  EXPECT_FALSE(WriteSessionTextRecord(unsafe));
+  EXPECT_FALSE(WriteSessionTextRecord(WorkingSessionFolder, unsafe));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ABC.txt"));
 }

@@ -1,4 +1,5 @@
 #include "model/results/notebook_reading.h"
+#include "session/session_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(ReadNotebook, DamagedNotebooksKeepWhatIsWhole) {
   for (const auto& c : cases) {
     const ScratchFolder folder;
     if (c.text) WriteNotebookOfABC(*c.text);
-    EXPECT_EQ(Summary(ReadNotebook("ABC")), c.kept) << c.name;
+    EXPECT_EQ(Summary(ReadNotebook(WorkingSessionFolder, "ABC")), c.kept) << c.name;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
@@ -116,7 +117,7 @@ class SamplePreparationTest : public QObject {
   void init() {
     bench = std::make_unique<ScreenBench>();
     CreateSession(bench->Session);
-    QVERIFY(SaveSession(bench->Session));
+    QVERIFY(SaveSession(WorkingSessionFolder, bench->Session));
     SeedRandom(2024);
     bench->CreateAllScreens();
     ms = bench->program->SamplePreparation.get();

@@ -12,6 +12,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
@@ -54,7 +55,7 @@ class DecayMeasurementTest : public QObject {
   void init() {
     bench = std::make_unique<ScreenBench>();
     FillPreparedSession(bench->Session);
-    QVERIFY(SaveSession(bench->Session));
+    QVERIFY(SaveSession(WorkingSessionFolder, bench->Session));
     SeedRandom(2024);
     bench->CreateAllScreens();
     bench->program->State.LoggedIn = true;  // as session control leaves it for a prepared sample

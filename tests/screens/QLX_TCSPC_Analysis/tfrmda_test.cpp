@@ -12,6 +12,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_file.h"
+#include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
@@ -85,7 +86,7 @@ class DecayAnalysisTest : public QObject {
     bench = std::make_unique<ScreenBench>();
     FillPreparedSession(bench->Session);
     RecordMeasurement(bench->Session);
-    QVERIFY(SaveSession(bench->Session));
+    QVERIFY(SaveSession(WorkingSessionFolder, bench->Session));
     bench->CreateAllScreens();
     da = bench->program->DecayAnalysis.get();
   }
@@ -294,7 +295,7 @@ class DecayAnalysisTest : public QObject {
       bench->Session.AnaFittedCurve[1][c] = 100.0f;  // row 122
       bench->Session.AnaResiduals[1][c] = c == 400 ? 9.0f : c == 800 ? -9.0f : 0.0f;
     }
-    QVERIFY(SaveSession(bench->Session));
+    QVERIFY(SaveSession(WorkingSessionFolder, bench->Session));
     Open();
     QCOMPARE(Ranges(), (QStringList{"10", "20", "81", "4000"}));
     QCOMPARE(da->Edit3->text(), QStringLiteral("0.02500"));

@@ -43,8 +43,8 @@ std::string Counted(const char* event, int m, double minC, double maxC,
 
 // Both curves of measurement m at a steady temperature, and its analysis.
 std::string Steady(int m, double temperatureC, double lifetimeNs) {
-  return Counted("prompt_saved", m, temperatureC, temperatureC) +
-         Counted("decay_saved", m, temperatureC, temperatureC) +
+  return Counted(NotebookEvent::PromptSaved, m, temperatureC, temperatureC) +
+         Counted(NotebookEvent::DecaySaved, m, temperatureC, temperatureC) +
          NotebookLine(AnalysisLine{m, lifetimeNs, 0.02});
 }
 
@@ -117,14 +117,18 @@ class ResultsTest : public QObject {
     SaveMeasurement(bench->Session, 5, false);       // not analysed
     SaveMeasurement(bench->Session, 6, true);        // nothing in the notebook
     bench->Session.PromptRecorded[7] = true;         // a prompt alone, pile-up in it
-    WriteNotebookOfABC(
-        Counted("prompt_saved", 1, 20.0, 20.0) + Counted("decay_saved", 1, 19.8, 20.4) +
-        NotebookLine(AnalysisLine{1, 6.0, 0.02}) + Counted("prompt_saved", 2, 30.0, 30.0) +
-        Counted("decay_saved", 2, 30.0, 30.0, 0.08) + NotebookLine(AnalysisLine{2, 4.0, 0.02}) +
-        Counted("prompt_saved", 3, 35.0, 35.0, 0.01, 100.0) + Steady(4, 40.0, 3.0) +
-        Counted("decay_saved", 3, 35.0, 35.0) + NotebookLine(AnalysisLine{3, 3.5, 0.02}) +
-        Counted("prompt_saved", 5, 45.0, 45.0) + Counted("decay_saved", 5, 45.0, 45.0) +
-        Counted("prompt_saved", 7, 25.0, 25.0, 0.3));
+    WriteNotebookOfABC(Counted(NotebookEvent::PromptSaved, 1, 20.0, 20.0) +
+                       Counted(NotebookEvent::DecaySaved, 1, 19.8, 20.4) +
+                       NotebookLine(AnalysisLine{1, 6.0, 0.02}) +
+                       Counted(NotebookEvent::PromptSaved, 2, 30.0, 30.0) +
+                       Counted(NotebookEvent::DecaySaved, 2, 30.0, 30.0, 0.08) +
+                       NotebookLine(AnalysisLine{2, 4.0, 0.02}) +
+                       Counted(NotebookEvent::PromptSaved, 3, 35.0, 35.0, 0.01, 100.0) +
+                       Steady(4, 40.0, 3.0) + Counted(NotebookEvent::DecaySaved, 3, 35.0, 35.0) +
+                       NotebookLine(AnalysisLine{3, 3.5, 0.02}) +
+                       Counted(NotebookEvent::PromptSaved, 5, 45.0, 45.0) +
+                       Counted(NotebookEvent::DecaySaved, 5, 45.0, 45.0) +
+                       Counted(NotebookEvent::PromptSaved, 7, 25.0, 25.0, 0.3));
     Open();
     const QString timing = QStringLiteral(
         "Prompt and decay recorded with different TAC range, multiplier or delays: the fit has "

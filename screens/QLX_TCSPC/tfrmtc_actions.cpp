@@ -332,8 +332,6 @@ void TFRMTC::UpDown1Click() {
   ShowCursor();
 }
 
-void TFRMTC::PaintBox1Paint() {}
-
 void TFRMTC::RgScaleChange() {
   display_.Scale = static_cast<TMcaScale>(CheckedPosition(Rg6Button) - 1);
   display_.PlotReady = false;

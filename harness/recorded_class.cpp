@@ -16,6 +16,7 @@
 #include "model/instrument/count_model.h"
 #include "model/instrument/instrument_engine.h"
 #include "model/instrument/settings_record.h"
+#include "model/notebook/notebook_schema.h"
 #include "session/session_file.h"
 
 namespace {
@@ -78,44 +79,44 @@ void Analyse(TSessionRecord& record, int m, float channelWidth) {
 }
 
 nlohmann::json Event(const char* event, const TSessionRecord& record, int m) {
-  return {{"event", event},
-          {"time", "2026-12-01T10:00:00Z"},
-          {"reference", record.SessionReference.Text()},
-          {"program", ProgramVersion},
-          {"measurement", m}};
+  return {{NotebookKey::Event, event},
+          {NotebookKey::Time, "2026-12-01T10:00:00Z"},
+          {NotebookKey::Reference, record.SessionReference.Text()},
+          {NotebookKey::Program, ProgramVersion},
+          {NotebookKey::Measurement, m}};
 }
 
 nlohmann::json Counted(const char* event, const TSessionRecord& record, int m,
                        double temperatureC) {
   nlohmann::json line = Event(event, record, m);
-  line.update({{"tac_range_ns", 50},
-               {"multiplier", 1},
-               {"delay_side", "start"},
-               {"delay_ns", 0},
-               {"conversions_per_pulse", 0.01},
-               {"temperature_set_c", temperatureC},
-               {"temperature_start_c", temperatureC},
-               {"temperature_end_c", temperatureC},
-               {"temperature_min_c", temperatureC},
-               {"temperature_max_c", temperatureC}});
+  line.update({{NotebookKey::TacRangeNs, 50},
+               {NotebookKey::Multiplier, 1},
+               {NotebookKey::DelaySide, NotebookDelaySide::Start},
+               {NotebookKey::DelayNs, 0},
+               {NotebookKey::ConversionsPerPulse, 0.01},
+               {NotebookKey::TemperatureSetC, temperatureC},
+               {NotebookKey::TemperatureStartC, temperatureC},
+               {NotebookKey::TemperatureEndC, temperatureC},
+               {NotebookKey::TemperatureMinC, temperatureC},
+               {NotebookKey::TemperatureMaxC, temperatureC}});
   return line;
 }
 
 std::string NotebookLines(const TSessionRecord& record, int measurements) {
-  std::string text = Event("sample_saved", record, 0).dump() + "\n";
+  std::string text = Event(NotebookEvent::SampleSaved, record, 0).dump() + "\n";
   for (int m = 1; m <= measurements; ++m) {
     const double temperature = RecordedTemperature(record, m, measurements);
-    text += Counted("prompt_saved", record, m, temperature).dump() + "\n";
-    text += Counted("decay_saved", record, m, temperature).dump() + "\n";
+    text += Counted(NotebookEvent::PromptSaved, record, m, temperature).dump() + "\n";
+    text += Counted(NotebookEvent::DecaySaved, record, m, temperature).dump() + "\n";
     if (!record.AnalysisSaved[m]) continue;
-    nlohmann::json analysis = Event("analysis_saved", record, m);
+    nlohmann::json analysis = Event(NotebookEvent::AnalysisSaved, record, m);
     const double counts =
         RangeSum(record.DecayCounts[m], record.AnaDecayLow[m], record.AnaDecayHigh[m]);
-    analysis.update({{"time_calibration_ns", record.AnaTimeCalibration[m]},
-                     {"lifetime_ns", record.AnaLifetime[m]},
-                     {"chi_squared", record.AnaChiSquared[m]},
-                     {"decay_counts", counts},
-                     {"lifetime_sigma_ns", record.AnaLifetime[m] / std::sqrt(counts)}});
+    analysis.update({{NotebookKey::TimeCalibrationNs, record.AnaTimeCalibration[m]},
+                     {NotebookKey::LifetimeNs, record.AnaLifetime[m]},
+                     {NotebookKey::ChiSquared, record.AnaChiSquared[m]},
+                     {NotebookKey::DecayCounts, counts},
+                     {NotebookKey::LifetimeSigmaNs, record.AnaLifetime[m] / std::sqrt(counts)}});
     text += analysis.dump() + "\n";
   }
   return text;
@@ -171,7 +172,7 @@ void WriteRecordedSession(const std::filesystem::path& folder, const RecordedSes
   std::istringstream lines(session.Notebook);
   for (std::string line; std::getline(lines, line);) {
     nlohmann::json entry = nlohmann::json::parse(line);
-    entry["reference"] = name;
+    entry[NotebookKey::Reference] = name;
     notebook << entry.dump() << "\n";
   }
 }

@@ -301,7 +301,7 @@ class Road {
     TFRMRS& rs = *program_->Results;
     Click(program_->SessionControl->Button12);
     if (!Arrive(rs, QStringLiteral("results"))) return false;
-    if (!Expect(rs.Label1->text().startsWith(QStringLiteral("Ea = ")),
+    if (!Expect(rs.FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")),
                 QStringLiteral("no activation energy on the results screen")))
       return false;
     take_(rs, QStringLiteral("results"));

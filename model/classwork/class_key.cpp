@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "model/classwork/csv_reader.h"
 #include "model/classwork/roster.h"
+#include "model/text/csv_text.h"
 #include "model/text/latin1.h"
 
 namespace {

@@ -96,13 +96,3 @@ class CsvScanner {
 CsvText ReadCsv(std::string_view text) {
   return CsvScanner(text).ReadAll();
 }
-
-std::string CsvField(std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
-  std::string quoted = "\"";
-  for (const char character : field) {
-    if (character == '"') quoted += '"';
-    quoted += character;
-  }
-  return quoted + "\"";
-}

@@ -23,7 +23,3 @@ struct CsvText {
 };
 
 CsvText ReadCsv(std::string_view text);
-
-// The field as CSV writes it: in double quotes (inner quotes doubled) when it holds a comma, a
-// quote or a line end, else as it is.
-std::string CsvField(std::string_view field);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/classwork/marks_text.h"
+#include "model/text/csv_text.h"
 
 namespace {
 
@@ -16,19 +17,6 @@ const char* const Header =
     "true_lifetime_ns,student_chi_squared,best_chi_squared,notes,activation_energy_kj_mol,"
     "true_activation_energy_kj_mol\n";
 
-std::string Field(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string Row(const std::vector<std::string>& fields) {
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + Field(fields[i]);
-  return line + "\n";
-}
-
 std::string Joined(const std::vector<std::string>& notes) {
   std::string text;
   for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
@@ -36,19 +24,19 @@ std::string Joined(const std::vector<std::string>& notes) {
 }
 
 std::string MeasurementRow(const StudentMarks& student, const MeasurementMarks& m) {
-  return Row({student.Reference, student.Name, std::to_string(m.Measurement),
-              DecimalText(m.TemperatureC, TemperatureDecimals),
-              DecimalText(m.StudentLifetimeNs, LifetimeDecimals),
-              DecimalText(m.BestFitLifetimeNs, LifetimeDecimals),
-              DecimalText(m.TrueLifetimeNs, LifetimeDecimals),
-              DecimalText(m.StudentChiSquared, ChiSquaredDecimals),
-              DecimalText(m.BestChiSquared, ChiSquaredDecimals), Joined(m.Notes), "", ""});
+  return CsvLine({student.Reference, student.Name, std::to_string(m.Measurement),
+                  DecimalText(m.TemperatureC, TemperatureDecimals),
+                  DecimalText(m.StudentLifetimeNs, LifetimeDecimals),
+                  DecimalText(m.BestFitLifetimeNs, LifetimeDecimals),
+                  DecimalText(m.TrueLifetimeNs, LifetimeDecimals),
+                  DecimalText(m.StudentChiSquared, ChiSquaredDecimals),
+                  DecimalText(m.BestChiSquared, ChiSquaredDecimals), Joined(m.Notes), "", ""});
 }
 
 std::string StudentRow(const StudentMarks& student) {
-  return Row({student.Reference, student.Name, "", "", "", "", "", "", "", student.Fit.Missing,
-              DecimalText(student.Fit.ActivationEnergy, EnergyDecimals),
-              DecimalText(student.TrueActivationEnergy, EnergyDecimals)});
+  return CsvLine({student.Reference, student.Name, "", "", "", "", "", "", "", student.Fit.Missing,
+                  DecimalText(student.Fit.ActivationEnergy, EnergyDecimals),
+                  DecimalText(student.TrueActivationEnergy, EnergyDecimals)});
 }
 
 }  // namespace

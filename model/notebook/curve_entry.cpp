@@ -7,6 +7,7 @@
 #include "catalogue/instrument_catalogue.h"
 #include "model/instrument/instrument_scales.h"
 #include "model/instrument/settings_record.h"
+#include "model/notebook/notebook_schema.h"
 #include "session/record_units.h"
 
 namespace {
@@ -25,22 +26,24 @@ NotebookEntry NameOf(std::string (*name)(int), int count, std::int32_t entry) {
 }
 
 void AddSettings(const TSessionRecord& r, NotebookEntry& entry) {
-  entry["excitation_nm"] = NanometresFromTenths(r.ExcitationWavelength);
-  entry["emission_nm"] = NanometresFromTenths(r.EmissionWavelength);
-  entry["excitation_bandpass_nm"] = Selected(BandpassNm, r.ExcitationBandpass);
-  entry["emission_bandpass_nm"] = Selected(BandpassNm, r.EmissionBandpass);
-  entry["excitation_filter"] = NameOf(FilterName, FilterCount(), r.ExcitationFilter);
-  entry["emission_filter"] = NameOf(FilterName, FilterCount(), r.EmissionFilter);
-  entry["lamp"] = NameOf(LampName, LampCount(), r.LampIndex);
-  entry["lamp_frequency_khz"] = r.LampFrequency;
-  entry["detector"] = NameOf(DetectorName, DetectorCount(), r.DetectorIndex);
-  entry["tac_range_ns"] = Selected(TacRangeNs, r.TacRange);
-  entry["multiplier"] = Selected(RangeMultipliers, r.RangeMultiplier);
-  entry["delay_side"] = DelaySideFromCode(r.DelaySide) == TDelaySide::Stop ? "stop" : "start";
+  entry[NotebookKey::ExcitationNm] = NanometresFromTenths(r.ExcitationWavelength);
+  entry[NotebookKey::EmissionNm] = NanometresFromTenths(r.EmissionWavelength);
+  entry[NotebookKey::ExcitationBandpassNm] = Selected(BandpassNm, r.ExcitationBandpass);
+  entry[NotebookKey::EmissionBandpassNm] = Selected(BandpassNm, r.EmissionBandpass);
+  entry[NotebookKey::ExcitationFilter] = NameOf(FilterName, FilterCount(), r.ExcitationFilter);
+  entry[NotebookKey::EmissionFilter] = NameOf(FilterName, FilterCount(), r.EmissionFilter);
+  entry[NotebookKey::Lamp] = NameOf(LampName, LampCount(), r.LampIndex);
+  entry[NotebookKey::LampFrequencyKhz] = r.LampFrequency;
+  entry[NotebookKey::Detector] = NameOf(DetectorName, DetectorCount(), r.DetectorIndex);
+  entry[NotebookKey::TacRangeNs] = Selected(TacRangeNs, r.TacRange);
+  entry[NotebookKey::Multiplier] = Selected(RangeMultipliers, r.RangeMultiplier);
+  entry[NotebookKey::DelaySide] = DelaySideFromCode(r.DelaySide) == TDelaySide::Stop
+                                      ? NotebookDelaySide::Stop
+                                      : NotebookDelaySide::Start;
   int delay = 0;
   for (int line = 1; line <= 6; ++line)
     if (r.DelayLines[line]) delay += DelayLineNs[static_cast<std::size_t>(line - 1)];
-  entry["delay_ns"] = delay;
+  entry[NotebookKey::DelayNs] = delay;
 }
 
 void AddCounting(const Histogram& counts, const TCountingWatch& watch, NotebookEntry& entry) {
@@ -50,11 +53,11 @@ void AddCounting(const Histogram& counts, const TCountingWatch& watch, NotebookE
     total += counts[i];
     if (counts[i] > counts[peak]) peak = i;
   }
-  entry["counting_s"] = CountedSeconds(watch);
-  entry["total_counts"] = total;
-  entry["peak_channel"] = peak;
-  entry["peak_counts"] = counts[peak];
-  entry["conversions_per_pulse"] = ValueOrNull(ConversionsPerPulse(watch));
+  entry[NotebookKey::CountingS] = CountedSeconds(watch);
+  entry[NotebookKey::TotalCounts] = total;
+  entry[NotebookKey::PeakChannel] = peak;
+  entry[NotebookKey::PeakCounts] = counts[peak];
+  entry[NotebookKey::ConversionsPerPulse] = ValueOrNull(ConversionsPerPulse(watch));
 }
 
 void AddTemperatures(const TCountingWatch& watch, NotebookEntry& entry) {
@@ -62,11 +65,11 @@ void AddTemperatures(const TCountingWatch& watch, NotebookEntry& entry) {
     if (watch.CountedTicks == 0) return nullptr;
     return CelsiusFromHundredths(hundredths);
   };
-  entry["temperature_set_c"] = celsius(watch.TemperatureSet);
-  entry["temperature_start_c"] = celsius(watch.TemperatureStart);
-  entry["temperature_end_c"] = celsius(watch.TemperatureEnd);
-  entry["temperature_min_c"] = celsius(watch.TemperatureMin);
-  entry["temperature_max_c"] = celsius(watch.TemperatureMax);
+  entry[NotebookKey::TemperatureSetC] = celsius(watch.TemperatureSet);
+  entry[NotebookKey::TemperatureStartC] = celsius(watch.TemperatureStart);
+  entry[NotebookKey::TemperatureEndC] = celsius(watch.TemperatureEnd);
+  entry[NotebookKey::TemperatureMinC] = celsius(watch.TemperatureMin);
+  entry[NotebookKey::TemperatureMaxC] = celsius(watch.TemperatureMax);
 }
 
 }  // namespace
@@ -75,8 +78,9 @@ NotebookEntry CurveSavedEntry(const TSessionRecord& record, TCurve curve,
                               const TCountingWatch& watch, NotebookTime time) {
   const int m = record.CurrentMeasurement;
   const bool prompt = curve == TCurve::Prompt;
-  NotebookEntry entry = BeginEntry(prompt ? "prompt_saved" : "decay_saved", record, time);
-  entry["measurement"] = m;
+  NotebookEntry entry =
+      BeginEntry(prompt ? NotebookEvent::PromptSaved : NotebookEvent::DecaySaved, record, time);
+  entry[NotebookKey::Measurement] = m;
   AddSettings(record, entry);
   AddCounting(prompt ? record.PromptCounts[m] : record.DecayCounts[m], watch, entry);
   AddTemperatures(watch, entry);

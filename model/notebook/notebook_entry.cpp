@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/common/program_version.h"
+#include "model/notebook/notebook_schema.h"
 #include "model/text/latin1.h"
 
 std::string IsoUtcTime(NotebookTime time) {
@@ -22,10 +23,10 @@ std::string IsoUtcTime(NotebookTime time) {
 
 NotebookEntry BeginEntry(std::string_view event, const TSessionRecord& record, NotebookTime time) {
   NotebookEntry entry;
-  entry["event"] = event;
-  entry["time"] = IsoUtcTime(time);
-  entry["reference"] = Utf8FromLatin1(record.SessionReference.Text());
-  entry["program"] = ProgramVersion;
+  entry[NotebookKey::Event] = event;
+  entry[NotebookKey::Time] = IsoUtcTime(time);
+  entry[NotebookKey::Reference] = Utf8FromLatin1(record.SessionReference.Text());
+  entry[NotebookKey::Program] = ProgramVersion;
   return entry;
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/glassware.h"
 #include "model/notebook/lifetime_uncertainty.h"
+#include "model/notebook/notebook_schema.h"
 
 namespace {
 
@@ -17,38 +18,39 @@ NotebookEntry SizeAt(const std::array<int, Size>& sizes, std::int32_t index) {
 }  // namespace
 
 NotebookEntry SampleSavedEntry(const TSessionRecord& record, NotebookTime time) {
-  NotebookEntry entry = BeginEntry("sample_saved", record, time);
-  entry["weight_mg"] = Decimal(record.SampleWeight);
-  entry["stock_flask_ml"] = SizeAt(FlaskSizes, record.StockFlaskIndex);
-  entry["stock_volume_ml"] = Decimal(record.StockVolume);
-  entry["aliquot_ul"] = SizeAt(AliquotSizes, record.AliquotIndex);
-  entry["dilution_flask_ml"] = SizeAt(FlaskSizes, record.DilutionFlaskIndex);
-  entry["dilution_volume_ml"] = Decimal(record.DilutionVolume);
-  entry["concentration_mol_per_l"] = Decimal(record.SampleConcentration);
+  NotebookEntry entry = BeginEntry(NotebookEvent::SampleSaved, record, time);
+  entry[NotebookKey::WeightMg] = Decimal(record.SampleWeight);
+  entry[NotebookKey::StockFlaskMl] = SizeAt(FlaskSizes, record.StockFlaskIndex);
+  entry[NotebookKey::StockVolumeMl] = Decimal(record.StockVolume);
+  entry[NotebookKey::AliquotUl] = SizeAt(AliquotSizes, record.AliquotIndex);
+  entry[NotebookKey::DilutionFlaskMl] = SizeAt(FlaskSizes, record.DilutionFlaskIndex);
+  entry[NotebookKey::DilutionVolumeMl] = Decimal(record.DilutionVolume);
+  entry[NotebookKey::ConcentrationMolPerL] = Decimal(record.SampleConcentration);
   return entry;
 }
 
 NotebookEntry AnalysisSavedEntry(const TSessionRecord& record, NotebookTime time) {
   const int m = record.CurrentMeasurement;
-  NotebookEntry entry = BeginEntry("analysis_saved", record, time);
-  entry["measurement"] = m;
-  entry["background_channels"] = {record.AnaBackgroundLow[m], record.AnaBackgroundHigh[m]};
-  entry["decay_channels"] = {record.AnaDecayLow[m], record.AnaDecayHigh[m]};
-  entry["time_calibration_ns"] = Decimal(record.AnaTimeCalibration[m]);
-  entry["lifetime_ns"] = Decimal(record.AnaLifetime[m]);
-  entry["chi_squared"] = Decimal(record.AnaChiSquared[m]);
+  NotebookEntry entry = BeginEntry(NotebookEvent::AnalysisSaved, record, time);
+  entry[NotebookKey::Measurement] = m;
+  entry[NotebookKey::BackgroundChannels] = {record.AnaBackgroundLow[m],
+                                            record.AnaBackgroundHigh[m]};
+  entry[NotebookKey::DecayChannels] = {record.AnaDecayLow[m], record.AnaDecayHigh[m]};
+  entry[NotebookKey::TimeCalibrationNs] = Decimal(record.AnaTimeCalibration[m]);
+  entry[NotebookKey::LifetimeNs] = Decimal(record.AnaLifetime[m]);
+  entry[NotebookKey::ChiSquared] = Decimal(record.AnaChiSquared[m]);
   const double counts = DecayCountsAboveBackground(record, m);
-  entry["decay_counts"] = counts;
-  entry["lifetime_sigma_ns"] =
+  entry[NotebookKey::DecayCounts] = counts;
+  entry[NotebookKey::LifetimeSigmaNs] =
       ValueOrNull(LifetimeSigmaNs(record.AnaLifetime[m], record.AnaTimeCalibration[m],
                                   record.AnaDecayHigh[m] - record.AnaDecayLow[m] + 1, counts));
   return entry;
 }
 
 NotebookEntry SessionResetEntry(const TSessionRecord& record, NotebookTime time) {
-  return BeginEntry("session_reset", record, time);
+  return BeginEntry(NotebookEvent::SessionReset, record, time);
 }
 
 NotebookEntry ReportExportedEntry(const TSessionRecord& record, NotebookTime time) {
-  return BeginEntry("report_exported", record, time);
+  return BeginEntry(NotebookEvent::ReportExported, record, time);
 }

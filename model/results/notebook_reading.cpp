@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/notebook/notebook_file.h"
+#include "model/notebook/notebook_schema.h"
 #include "model/text/latin1.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::optional<std::string> Text(const json& line, const char* field) {
 
 // The measurement number 1..10 of the line; none when it has no valid one.
 std::optional<int> MeasurementOf(const json& line) {
-  const auto found = line.find("measurement");
+  const auto found = line.find(NotebookKey::Measurement);
   if (found == line.end() || !found->is_number_integer()) return std::nullopt;
   const auto m = found->get<long long>();
   if (m < 1 || m > MeasurementCount) return std::nullopt;
@@ -33,39 +34,39 @@ std::optional<int> MeasurementOf(const json& line) {
 }
 
 CountedCurve CurveOf(const json& line) {
-  return {Number(line, "excitation_nm"),
-          Number(line, "emission_nm"),
-          Number(line, "tac_range_ns"),
-          Number(line, "multiplier"),
-          Text(line, "delay_side"),
-          Number(line, "delay_ns"),
-          Number(line, "conversions_per_pulse"),
-          Number(line, "temperature_min_c"),
-          Number(line, "temperature_max_c")};
+  return {Number(line, NotebookKey::ExcitationNm),
+          Number(line, NotebookKey::EmissionNm),
+          Number(line, NotebookKey::TacRangeNs),
+          Number(line, NotebookKey::Multiplier),
+          Text(line, NotebookKey::DelaySide),
+          Number(line, NotebookKey::DelayNs),
+          Number(line, NotebookKey::ConversionsPerPulse),
+          Number(line, NotebookKey::TemperatureMinC),
+          Number(line, NotebookKey::TemperatureMaxC)};
 }
 
 SavedAnalysis AnalysisOf(const json& line) {
-  return {Number(line, "lifetime_ns"), Number(line, "lifetime_sigma_ns"),
-          Number(line, "chi_squared"), Number(line, "decay_counts")};
+  return {Number(line, NotebookKey::LifetimeNs), Number(line, NotebookKey::LifetimeSigmaNs),
+          Number(line, NotebookKey::ChiSquared), Number(line, NotebookKey::DecayCounts)};
 }
 
 // Applies one line to the notebook read so far; a line that is not a JSON object of this
 // session, or an event the results do not use, changes nothing.
 void ApplyLine(std::string_view text, std::string_view reference, Notebook& notebook) {
   const json line = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!line.is_object() || Text(line, "reference") != reference) return;
-  const std::optional<std::string> event = Text(line, "event");
+  if (!line.is_object() || Text(line, NotebookKey::Reference) != reference) return;
+  const std::optional<std::string> event = Text(line, NotebookKey::Event);
   if (!event) return;
-  if (*event == "session_reset") {
+  if (*event == NotebookEvent::SessionReset) {
     for (NotebookMeasurement& measurement : notebook.Measurements) measurement = {};
     return;
   }
   const std::optional<int> m = MeasurementOf(line);
   if (!m) return;
   NotebookMeasurement& measurement = notebook.Measurements[*m];
-  if (*event == "prompt_saved") measurement.Prompt = CurveOf(line);
-  if (*event == "decay_saved") measurement.Decay = CurveOf(line);
-  if (*event == "analysis_saved") measurement.Analysis = AnalysisOf(line);
+  if (*event == NotebookEvent::PromptSaved) measurement.Prompt = CurveOf(line);
+  if (*event == NotebookEvent::DecaySaved) measurement.Decay = CurveOf(line);
+  if (*event == NotebookEvent::AnalysisSaved) measurement.Analysis = AnalysisOf(line);
 }
 
 }  // namespace

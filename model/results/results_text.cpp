@@ -2,26 +2,24 @@
 
 #include <optional>
 
+#include "model/text/csv_text.h"
 #include "model/text/fixed_point_text.h"
 
 namespace {
 
-std::string Fixed(const std::optional<double>& value, int decimals) {
-  return value ? FixedPointText(*value, decimals) : std::string();
-}
-
 // "25.05", or "25.05 (24.90 to 25.20)" when it moved.
 std::string TemperatureText(const ResultRow& row) {
-  std::string text = Fixed(row.TemperatureC, 2);
+  std::string text = FixedPointText(row.TemperatureC, 2);
   if (row.TemperatureMoved)
-    text += " (" + Fixed(row.TemperatureMinC, 2) + " to " + Fixed(row.TemperatureMaxC, 2) + ")";
+    text += " (" + FixedPointText(row.TemperatureMinC, 2) + " to " +
+            FixedPointText(row.TemperatureMaxC, 2) + ")";
   return text;
 }
 
 // "2.345 ± 0.012", or the lifetime alone when its uncertainty is not recorded.
 std::string LifetimeText(const ResultRow& row) {
-  std::string text = Fixed(row.LifetimeNs, 3);
-  if (row.LifetimeNs && row.LifetimeSigmaNs) text += " ± " + Fixed(row.LifetimeSigmaNs, 3);
+  std::string text = FixedPointText(row.LifetimeNs, 3);
+  if (row.LifetimeNs && row.LifetimeSigmaNs) text += " ± " + FixedPointText(row.LifetimeSigmaNs, 3);
   return text;
 }
 
@@ -31,20 +29,6 @@ std::string NotesText(const ResultRow& row) {
   return text;
 }
 
-// A CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string CsvLine(const std::vector<std::string>& fields) {
-  std::string line;
-  for (const std::string& field : fields) line += (line.empty() ? "" : ",") + CsvField(field);
-  return line + "\n";
-}
-
 }  // namespace
 
 std::vector<std::string> ResultColumnTitles() {
@@ -52,10 +36,10 @@ std::vector<std::string> ResultColumnTitles() {
 }
 
 std::vector<std::string> ResultCells(const ResultRow& row) {
-  return {std::to_string(row.Measurement), TemperatureText(row),
-          Fixed(row.ExcitationNm, 1),      Fixed(row.EmissionNm, 1),
-          Fixed(row.DecayCounts, 0),       LifetimeText(row),
-          Fixed(row.ChiSquared, 3),        NotesText(row)};
+  return {std::to_string(row.Measurement),     TemperatureText(row),
+          FixedPointText(row.ExcitationNm, 1), FixedPointText(row.EmissionNm, 1),
+          FixedPointText(row.DecayCounts, 0),  LifetimeText(row),
+          FixedPointText(row.ChiSquared, 3),   NotesText(row)};
 }
 
 std::string FitSummaryText(const ArrheniusFit& fit) {
@@ -71,11 +55,12 @@ std::string ResultsCsv(const SessionResults& results) {
                              "temperature_max_c", "excitation_nm", "emission_nm", "decay_counts",
                              "lifetime_ns", "lifetime_sigma_ns", "chi_squared", "in_fit", "notes"});
   for (const ResultRow& row : results.Rows)
-    csv += CsvLine({std::to_string(row.Measurement), Fixed(row.TemperatureC, 2),
-                    Fixed(row.TemperatureMinC, 2), Fixed(row.TemperatureMaxC, 2),
-                    Fixed(row.ExcitationNm, 1), Fixed(row.EmissionNm, 1), Fixed(row.DecayCounts, 0),
-                    Fixed(row.LifetimeNs, 4), Fixed(row.LifetimeSigmaNs, 4),
-                    Fixed(row.ChiSquared, 4), row.InFit ? "yes" : "no", NotesText(row)});
+    csv += CsvLine({std::to_string(row.Measurement), FixedPointText(row.TemperatureC, 2),
+                    FixedPointText(row.TemperatureMinC, 2), FixedPointText(row.TemperatureMaxC, 2),
+                    FixedPointText(row.ExcitationNm, 1), FixedPointText(row.EmissionNm, 1),
+                    FixedPointText(row.DecayCounts, 0), FixedPointText(row.LifetimeNs, 4),
+                    FixedPointText(row.LifetimeSigmaNs, 4), FixedPointText(row.ChiSquared, 4),
+                    row.InFit ? "yes" : "no", NotesText(row)});
   const ArrheniusFit& fit = results.Fit;
   csv += "\n" + CsvLine({"quantity", "value"});
   if (!fit.Fitted) return csv + CsvLine({"arrhenius_fit", fit.Missing});

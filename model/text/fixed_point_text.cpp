@@ -61,3 +61,7 @@ std::string FixedPointText(float value, int decimals) {
 std::string FixedPointText(double value, int decimals) {
   return FixedPointTextOf(value, decimals);
 }
+
+std::string FixedPointText(const std::optional<double>& value, int decimals) {
+  return value ? FixedPointTextOf(*value, decimals) : std::string();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The one rule for numbers shown with a fixed count of decimals, on every screen: the value
@@ -14,3 +15,6 @@
 // (0.145f is 0.14499999582767487 as a double) and may round the other way.
 std::string FixedPointText(float value, int decimals);
 std::string FixedPointText(double value, int decimals);
+
+// A value that may not be recorded, as above; an empty text when there is none.
+std::string FixedPointText(const std::optional<double>& value, int decimals);

@@ -9,6 +9,7 @@
 #include "model/report/export_selection.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/latin1_text.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 
@@ -20,7 +21,7 @@ std::string ReportDateTime() {
   const QDateTime now = QDateTime::currentDateTime();
   const QString text = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                        locale.toString(now.time(), QLocale::LongFormat);
-  return text.toLatin1().toStdString();
+  return Latin1Of(text);
 }
 
 }  // namespace

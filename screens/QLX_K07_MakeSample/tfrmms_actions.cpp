@@ -8,6 +8,7 @@
 
 #include "model/notebook/notebook_events.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/form_controls.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 #include "session/session_record.h"
@@ -16,12 +17,6 @@ namespace {
 
 void Enable(std::initializer_list<QWidget*> controls, bool enabled) {
   for (QWidget* control : controls) control->setEnabled(enabled);
-}
-
-// Labels stand free, so each new text gets the size it needs.
-void Show(QLabel* label, const std::string& text) {
-  label->setText(QString::fromStdString(text));
-  label->adjustSize();
 }
 
 // Shows a list choice without taking it as the student's.
@@ -71,9 +66,9 @@ void TFRMMS::ShowState() {
 }
 
 void TFRMMS::ShowQuantities() {
-  Show(Label1a, WeightText(prep_.CurrentWeight));
-  Show(Label2b, VolumeText(prep_.CurrentStockVolume));
-  Show(Label3c, VolumeText(prep_.CurrentDilutionVolume));
+  ShowText(Label1a, WeightText(prep_.CurrentWeight));
+  ShowText(Label2b, VolumeText(prep_.CurrentStockVolume));
+  ShowText(Label3c, VolumeText(prep_.CurrentDilutionVolume));
 }
 
 // Showing the range is not the student's choice: it draws nothing.
@@ -87,10 +82,10 @@ void TFRMMS::ShowRange() {
 
 void TFRMMS::ShowReadouts() {
   const SpectraReadoutTexts texts = ShownReadouts(prep_);
-  Show(Label4b, texts.Wavelength);
-  Show(Label4c, texts.Solvent);
-  Show(Label4d, texts.Solute);
-  Show(Label4e, texts.Fluorescence);
+  ShowText(Label4b, texts.Wavelength);
+  ShowText(Label4c, texts.Solvent);
+  ShowText(Label4d, texts.Solute);
+  ShowText(Label4e, texts.Fluorescence);
 }
 
 void TFRMMS::DrawSpectra() {

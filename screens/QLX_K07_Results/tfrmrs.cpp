@@ -16,31 +16,31 @@ TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
       screens_(screens) {
   CreateControls();
   PlaceControls(this, ResultsLayout);
-  connect(Button1, &QPushButton::clicked, this, &TFRMRS::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TFRMRS::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TFRMRS::Button3Click);
+  connect(SaveTableButton, &QPushButton::clicked, this, &TFRMRS::SaveTableClick);
+  connect(SavePlotButton, &QPushButton::clicked, this, &TFRMRS::SavePlotClick);
+  connect(ReturnButton, &QPushButton::clicked, this, &TFRMRS::ReturnClick);
 }
 
 void TFRMRS::CreateControls() {
-  TableWidget1 = Named(new QTableWidget(this), QStringLiteral("TableWidget1"));
+  ResultsTable = Named(new QTableWidget(this), QStringLiteral("ResultsTable"));
   QStringList titles;
   for (const std::string& title : ResultColumnTitles()) titles << QString::fromStdString(title);
-  TableWidget1->setColumnCount(static_cast<int>(titles.size()));
-  TableWidget1->setHorizontalHeaderLabels(titles);
-  TableWidget1->verticalHeader()->hide();
-  TableWidget1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TableWidget1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  TableWidget1->setWordWrap(true);
-  TableWidget1->horizontalHeader()->setStretchLastSection(true);
+  ResultsTable->setColumnCount(static_cast<int>(titles.size()));
+  ResultsTable->setHorizontalHeaderLabels(titles);
+  ResultsTable->verticalHeader()->hide();
+  ResultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ResultsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ResultsTable->setWordWrap(true);
+  ResultsTable->horizontalHeader()->setStretchLastSection(true);
   const int widths[] = {30, 118, 58, 58, 50, 92, 44};  // pixels; the notes take the rest
   for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
-    TableWidget1->setColumnWidth(column, widths[column]);
+    ResultsTable->setColumnWidth(column, widths[column]);
 
   CreateChart();
-  Label1 = NewLabel("Label1", QString(), this);
-  Button1 = NewButton("Button1", QStringLiteral("Save table..."), this);
-  Button2 = NewButton("Button2", QStringLiteral("Save plot..."), this);
-  Button3 = NewButton("Button3", QStringLiteral("Return"), this);
+  FitSummaryLabel = NewLabel("FitSummaryLabel", QString(), this);
+  SaveTableButton = NewButton("SaveTableButton", QStringLiteral("Save table..."), this);
+  SavePlotButton = NewButton("SavePlotButton", QStringLiteral("Save plot..."), this);
+  ReturnButton = NewButton("ReturnButton", QStringLiteral("Return"), this);
 }
 
 void TFRMRS::CreateChart() {
@@ -56,6 +56,6 @@ void TFRMRS::CreateChart() {
   axisY_->setLabelFormat(QStringLiteral("%.2f"));
   chart->addAxis(axisX_, Qt::AlignBottom);
   chart->addAxis(axisY_, Qt::AlignLeft);
-  ChartView1 = Named(new QChartView(chart, this), QStringLiteral("ChartView1"));
-  ChartView1->setRenderHint(QPainter::Antialiasing);
+  ArrheniusChart = Named(new QChartView(chart, this), QStringLiteral("ArrheniusChart"));
+  ArrheniusChart->setRenderHint(QPainter::Antialiasing);
 }

@@ -28,18 +28,18 @@ class TFRMRS : public ScreenForm {
   // Showing (tfrmrs_actions.cpp): the results computed afresh from the record and the notebook.
   void RefreshResultsScreen();
 
-  QTableWidget* TableWidget1;
-  QChartView* ChartView1;
-  QLabel* Label1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QPushButton* Button3;
+  QTableWidget* ResultsTable;
+  QChartView* ArrheniusChart;
+  QLabel* FitSummaryLabel;
+  QPushButton* SaveTableButton;
+  QPushButton* SavePlotButton;
+  QPushButton* ReturnButton;
 
  public slots:
   // Event handlers (tfrmrs_actions.cpp).
-  void Button1Click();  // Save table...
-  void Button2Click();  // Save plot...
-  void Button3Click();  // Return
+  void SaveTableClick();
+  void SavePlotClick();
+  void ReturnClick();
 
  private:
   LabSession& session_;

@@ -52,26 +52,26 @@ void TFRMRS::RefreshResultsScreen() {
       session_.Session, ReadNotebook(session_.Folder(), session_.Session.SessionReference.Text()));
   ShowTable();
   ShowPlot();
-  Label1->setText(QString::fromStdString(FitSummaryText(results_.Fit)));
+  FitSummaryLabel->setText(QString::fromStdString(FitSummaryText(results_.Fit)));
 }
 
 void TFRMRS::ShowTable() {
-  TableWidget1->clearContents();
-  TableWidget1->setRowCount(static_cast<int>(results_.Rows.size()));
-  for (int row = 0; row < TableWidget1->rowCount(); ++row) {
+  ResultsTable->clearContents();
+  ResultsTable->setRowCount(static_cast<int>(results_.Rows.size()));
+  for (int row = 0; row < ResultsTable->rowCount(); ++row) {
     const std::vector<std::string> cells =
         ResultCells(results_.Rows[static_cast<std::size_t>(row)]);
     for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
       auto* item = new QTableWidgetItem(QString::fromStdString(cells[std::size_t(column)]));
       item->setToolTip(item->text());
-      TableWidget1->setItem(row, column, item);
+      ResultsTable->setItem(row, column, item);
     }
   }
-  TableWidget1->resizeRowsToContents();
+  ResultsTable->resizeRowsToContents();
 }
 
 void TFRMRS::ShowPlot() {
-  QChart* chart = ChartView1->chart();
+  QChart* chart = ArrheniusChart->chart();
   chart->removeAllSeries();
   const ArrheniusFit& fit = results_.Fit;
   const auto add = [&](QXYSeries* series) {
@@ -106,26 +106,26 @@ void TFRMRS::ShowPlot() {
   axisY_->applyNiceNumbers();
 }
 
-void TFRMRS::Button1Click() {
+void TFRMRS::SaveTableClick() {
   const QString path = SaveFileDialog(
       {QStringLiteral("csv"), QStringLiteral("results"), QStringLiteral("CSV file (*.csv)")});
   if (path.isEmpty()) return;
   SaveBytes(path, ResultsCsv(results_));
 }
 
-void TFRMRS::Button2Click() {
+void TFRMRS::SavePlotClick() {
   const QString path = SaveFileDialog(
       {QStringLiteral("png"), QStringLiteral("plot"), QStringLiteral("PNG image (*.png)")});
   if (path.isEmpty()) return;
   QByteArray png;
   QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !ChartView1->grab().save(&buffer, "PNG")) {
+  if (!buffer.open(QIODevice::WriteOnly) || !ArrheniusChart->grab().save(&buffer, "PNG")) {
     InfoDialog(ExportFailed);
     return;
   }
   SaveBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
-void TFRMRS::Button3Click() {
+void TFRMRS::ReturnClick() {
   screens_.ShowScreen(TScreen::SessionControl);
 }

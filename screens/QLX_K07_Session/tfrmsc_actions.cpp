@@ -17,11 +17,6 @@
 
 namespace {
 
-// The 8-bit text the session record keeps (the login fields accept no other).
-std::string Latin1(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
 // One step: ticked when done, with its "Go" and "View" as offered.
 void ShowStep(const StepOffer& offer, QCheckBox* done, QPushButton* go, QPushButton* view) {
   done->setChecked(offer.Done);
@@ -81,7 +76,7 @@ void TFRMSC::Edit1KeyPress() {
   const QString typed = Edit1->text();
   LogNote(QStringLiteral("Session reference = ") + typed);
   const LoginStepResult result = EnterReference(
-      session_.Session, Latin1(typed),
+      session_.Session, Latin1Of(typed),
       [this](TSessionRecord&, std::string_view reference) { session_.LoadSession(reference); });
   if (!result.Passed) {
     LogNote(QString::fromStdString(result.Note));
@@ -96,7 +91,7 @@ void TFRMSC::Edit1KeyPress() {
 }
 
 void TFRMSC::Edit2KeyPress() {
-  const LoginStepResult result = EnterPassword(session_.Session, Latin1(Edit2->text()));
+  const LoginStepResult result = EnterPassword(session_.Session, Latin1Of(Edit2->text()));
   LogNote(QString::fromStdString(result.Note));
   if (!result.Passed) {
     InfoDialog(QString::fromStdString(result.Message));

@@ -72,15 +72,16 @@ void TFRMSU::CreateControls() {
   Button1 = NewEnterButton("Button1", QStringLiteral("Generate session file"), this);
   CheckBox1 = NewCheckBox("CheckBox1", QStringLiteral("Save Text Record"), this);
   Button2 = NewEnterButton("Button2", QStringLiteral("Exit"), this);
-  Button3 = NewEnterButton("Button3", QStringLiteral("Create class..."), this);
-  Button4 = NewEnterButton("Button4", QStringLiteral("Mark class..."), this);
+  CreateClassButton = NewEnterButton("CreateClassButton", QStringLiteral("Create class..."), this);
+  MarkClassButton = NewEnterButton("MarkClassButton", QStringLiteral("Mark class..."), this);
   PlaceControls(this, SessionCreationLayout);
 }
 
 void TFRMSU::SetTabOrder() {
-  QWidget* const order[] = {EditT1,  EditT2,    EditT3,  ComboBox1, EditP1, EditP2,
-                            EditP3,  EditP4,    EditP5,  EditP6,    EditP7, EditP8,
-                            Button1, CheckBox1, Button2, Button3,   Button4};
+  QWidget* const order[] = {EditT1, EditT2, EditT3, ComboBox1, EditP1, EditP2, EditP3, EditP4,
+                            EditP5, EditP6, EditP7, EditP8, Button1, CheckBox1, Button2,
+                            // The class tools.
+                            CreateClassButton, MarkClassButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -95,8 +96,8 @@ void TFRMSU::ConnectHandlers() {
   connect(ComboBox1, &QComboBox::activated, this, &TFRMSU::ComboBox1Change);
   connect(Button1, &QPushButton::clicked, this, &TFRMSU::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TFRMSU::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TFRMSU::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TFRMSU::Button4Click);
+  connect(CreateClassButton, &QPushButton::clicked, this, &TFRMSU::CreateClassClick);
+  connect(MarkClassButton, &QPushButton::clicked, this, &TFRMSU::MarkClassClick);
 }
 
 bool TFRMSU::eventFilter(QObject* watched, QEvent* event) {

@@ -60,8 +60,8 @@ class TFRMSU : public ScreenForm {
   QPushButton* Button1;
   QCheckBox* CheckBox1;
   QPushButton* Button2;
-  QPushButton* Button3;
-  QPushButton* Button4;
+  QPushButton* CreateClassButton;
+  QPushButton* MarkClassButton;
 
  public slots:
   // The supervisor picked a system: its defaults replace the eight parameters.
@@ -77,10 +77,10 @@ class TFRMSU : public ScreenForm {
   // "Create class...": one session file per row of a roster the supervisor chooses, checked
   // as "Generate session file" checks its fields; text records when "Save Text Record" is
   // ticked. All problems, or how many sessions were made, in one message.
-  void Button3Click();
+  void CreateClassClick();
   // "Mark class...": marks every session file of a folder the supervisor chooses, writes
   // marks.csv and marks.html into it and opens marks.html in the desktop's browser.
-  void Button4Click();
+  void MarkClassClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,17 +9,13 @@
 #include "model/report/session_text_record.h"
 #include "model/text/parameter_text.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/latin1_text.h"
 #include "screens/shell/session_commit.h"
 #include "session/session_record.h"
 
 namespace {
 
 const QString CreatedMessage = QStringLiteral("Session file created.");
-
-// The 8-bit text the session record and the text record keep (the fields accept no other).
-std::string Latin1(const QString& text) {
-  return text.toLatin1().toStdString();
-}
 
 QString Shown(float parameter) {
   return QString::fromLatin1(FormatParameter(parameter));
@@ -70,13 +66,13 @@ void TFRMSU::Button1Click() {
 }
 
 SessionEntries TFRMSU::TypedEntries() const {
-  SessionEntries entries{Latin1(EditT1->text()),
-                         Latin1(EditT2->text()),
-                         Latin1(EditT3->text()),
+  SessionEntries entries{Latin1Of(EditT1->text()),
+                         Latin1Of(EditT2->text()),
+                         Latin1Of(EditT3->text()),
                          ComboBox1->currentData().toInt(),
                          {}};
   for (int parameter = 1; parameter <= ParameterCount; ++parameter)
-    entries.Parameters[parameter] = Latin1(parameterFields_[parameter]->text());
+    entries.Parameters[parameter] = Latin1Of(parameterFields_[parameter]->text());
   return entries;
 }
 

@@ -20,7 +20,7 @@ QString CreatedMessage(const ClassOutcome& outcome) {
 
 }  // namespace
 
-void TFRMSU::Button3Click() {
+void TFRMSU::CreateClassClick() {
   const QString roster = OpenFileDialog(RosterRequest);
   if (roster.isEmpty()) return;
 

@@ -5,6 +5,7 @@
 // Where each control of the session file creation screen stands, in pixels; 0 x 0 is sized to
 // the caption. Each label stands to the left of its field, 4 pixels lower so that the texts of
 // both stand level.
+// clang-format off
 inline constexpr ControlPlace SessionCreationLayout[] = {
     {"Label1", 104, 93, 0, 0},      {"EditT1", 236, 89, 280, 21},     {"Label2", 104, 125, 0, 0},
     {"EditT2", 236, 121, 280, 21},  {"Label3", 104, 157, 0, 0},       {"EditT3", 236, 153, 280, 21},
@@ -19,5 +20,6 @@ inline constexpr ControlPlace SessionCreationLayout[] = {
 
     {"Button1", 100, 449, 168, 25}, {"CheckBox1", 276, 457, 0, 0},    {"Button2", 441, 449, 75, 25},
 
-    {"Button3", 100, 497, 168, 25}, {"Button4", 276, 497, 168, 25},
+    {"CreateClassButton", 100, 497, 168, 25}, {"MarkClassButton", 276, 497, 168, 25},
 };
+// clang-format on

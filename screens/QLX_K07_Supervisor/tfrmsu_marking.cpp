@@ -7,7 +7,7 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/shell/dialogs.h"
 
-void TFRMSU::Button4Click() {
+void TFRMSU::MarkClassClick() {
   const QString folder = FolderDialog(QStringLiteral("Mark class: the folder of the sessions"));
   if (folder.isEmpty()) return;
 

@@ -89,10 +89,6 @@ TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
   Timer1->start();
 }
 
-TFRMTC::~TFRMTC() {
-  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit5}) edit->disconnect(this);
-}
-
 void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls) {
   controls.Title = NewHeading(names.Title, QString::fromLatin1(names.Caption), this);
   controls.Wavelength = NewLabel(names.Wavelength, QStringLiteral("Wavelength: 200"), this);
@@ -185,7 +181,6 @@ void TFRMTC::ConnectHandlers() {
   for (QRadioButton* button : Rg6Button)
     connect(button, &QRadioButton::toggled, this, &TFRMTC::RgScaleChange);
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMTC::PaintBox1Click);
-  PaintBox1->BeforePaint = [this] { PaintBox1Paint(); };
   connect(UpDown1, &HorizontalUpDown::Clicked, this, &TFRMTC::UpDown1Click);
   connect(Timer1, &QTimer::timeout, this, &TFRMTC::Timer1Timer);
 }

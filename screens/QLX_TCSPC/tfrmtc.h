@@ -42,8 +42,6 @@ class TFRMTC : public ScreenForm {
 
  public:
   TFRMTC(LabSession& session, ScreenManager& screens);
-  // Leaving an edit reports its value; that must not reach a screen being destroyed.
-  ~TFRMTC() override;
 
   void Refresh() override { RefreshMeasurementScreen(); }
 
@@ -151,7 +149,6 @@ class TFRMTC : public ScreenForm {
   void ComboBox5Change();
   void CGBoxChange();
   void PaintBox1Click(QPoint position);
-  void PaintBox1Paint();
   void RgScaleChange();
   void UpDown1Click();
   // The 100 ms tick: movement, count model, counting, drawing and the rate meter.

@@ -7,10 +7,12 @@
 #include "model/instrument/settings_entry.h"
 #include "model/instrument/settings_record.h"
 #include "model/notebook/curve_entry.h"
-#include "model/text/fixed_point_text.h"
 #include "model/text/typed_numbers.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/fixed_text.h"
+#include "screens/shell/form_controls.h"
+#include "screens/shell/latin1_text.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 #include "session/record_units.h"
@@ -22,24 +24,19 @@ namespace {
 
 const QColor Maroon(128, 0, 0);
 
-// A value with the given decimals, right-aligned in at least `width` characters.
-QString Fixed(double value, int decimals, int width = 0) {
-  return QString::fromStdString(FixedPointText(value, decimals)).rightJustified(width);
-}
-
 // Whole nm, right-aligned in at least 3 characters, from tenths of a nm.
 QString WavelengthAtRest(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + Fixed(NanometresFromTenths(tenths), 0, 3);
+  return QStringLiteral("Wavelength: ") + FixedText(NanometresFromTenths(tenths), 0, 3);
 }
 QString WavelengthMoving(std::int32_t tenths) {
-  return QStringLiteral("Wavelength: ") + Fixed(NanometresFromTenths(tenths), 1, 4);
+  return QStringLiteral("Wavelength: ") + FixedText(NanometresFromTenths(tenths), 1, 4);
 }
 // Whole °C in at least 2 characters, from hundredths of a degree.
 QString TemperatureAtRest(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + Fixed(CelsiusFromHundredths(hundredths), 0, 2);
+  return QStringLiteral("DegC: ") + FixedText(CelsiusFromHundredths(hundredths), 0, 2);
 }
 QString TemperatureMoving(std::int32_t hundredths) {
-  return QStringLiteral("DegC: ") + Fixed(CelsiusFromHundredths(hundredths), 1, 3);
+  return QStringLiteral("DegC: ") + FixedText(CelsiusFromHundredths(hundredths), 1, 3);
 }
 // "Min: 1   Max: 1000": a lamp's frequency range in kHz.
 QString LampLimits(int lamp) {
@@ -56,9 +53,7 @@ QString TemperatureRange(int low, int high) {
 // The edit's whole number held within low..high, the edit showing a replaced value; or
 // nothing, with "Error" shown.
 std::optional<int> ReadHeldNumber(QLineEdit* edit, int low, int high) {
-  const QByteArray typed = edit->text().toLatin1();
-  const auto held = ReadWholeNumberWithin(
-      std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())), low, high);
+  const auto held = ReadWholeNumberWithin(Latin1Of(edit->text()), low, high);
   if (!held) {
     edit->setText(QStringLiteral("Error"));
     return std::nullopt;
@@ -146,10 +141,7 @@ void TFRMTC::ResetMeasurementControls() {
       {Label19, QStringLiteral("Rate: 0")},
       {Label21, TemperatureAtRest(ResetTemperature)},
       {Label22, TemperatureRange(ResetCelsius, ResetCelsius)}};
-  for (const auto& [label, text] : labelTexts) {
-    label->setText(text);
-    label->adjustSize();
-  }
+  for (const auto& [label, text] : labelTexts) ShowText(label, text);
   Rg1Button[1]->setChecked(true);
   Rg2Button[1]->setChecked(true);
   Rg3Button[1]->setChecked(true);
@@ -179,7 +171,7 @@ void TFRMTC::ShowSettings() {
   ShowMonochromator(s.EmissionWavelength, s.EmissionBandpass, s.EmissionFilter,
                     s.EmissionShutterOpen, Label05, Edit2, Rg2Button, ComboBox2, CheckBox2);
   Label21->setText(TemperatureAtRest(s.SampleTemperature));
-  Edit5->setText(Fixed(CelsiusFromHundredths(s.SampleTemperature), 0));
+  Edit5->setText(FixedText(CelsiusFromHundredths(s.SampleTemperature), 0));
   Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
 
   CheckPosition(Rg3Button, s.TacRange);
@@ -204,15 +196,14 @@ void TFRMTC::ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, s
                                OneBased<QRadioButton*, 6>& buttons, QComboBox* list,
                                QCheckBox* shutter) {
   label->setText(WavelengthAtRest(wavelength));
-  edit->setText(Fixed(NanometresFromTenths(wavelength), 0));
+  edit->setText(FixedText(NanometresFromTenths(wavelength), 0));
   CheckPosition(buttons, bandpass);
   list->setCurrentIndex(filter - 1);
   shutter->setChecked(shutterOpen);
 }
 
 void TFRMTC::ShowLampLimits() {
-  Label09->setText(LampLimits(instrument_.Settings.LampIndex));
-  Label09->adjustSize();
+  ShowText(Label09, LampLimits(instrument_.Settings.LampIndex));
 }
 
 void TFRMTC::StoreInstrumentSettings() {
@@ -327,10 +318,8 @@ void TFRMTC::CGBoxChange() {
 
 void TFRMTC::ShowCursor() {
   UpDown1->SetPosition(display_.CursorChannel);
-  Label12->setText(QString::fromStdString(CursorChannelReadout(display_)));
-  Label17->setText(QString::fromStdString(CursorCountReadout(display_)));
-  Label12->adjustSize();
-  Label17->adjustSize();
+  ShowText(Label12, CursorChannelReadout(display_));
+  ShowText(Label17, CursorCountReadout(display_));
 }
 
 void TFRMTC::PaintBox1Click(QPoint position) {
@@ -343,8 +332,6 @@ void TFRMTC::UpDown1Click() {
   ShowCursor();
 }
 
-void TFRMTC::PaintBox1Paint() {}
-
 void TFRMTC::RgScaleChange() {
   display_.Scale = static_cast<TMcaScale>(CheckedPosition(Rg6Button) - 1);
   display_.PlotReady = false;
@@ -356,8 +343,7 @@ void TFRMTC::ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* l
   lamp->SetColour(movement.Arrived                    ? QColor(Qt::green)
                   : lamp->Colour() == QColor(Qt::red) ? Maroon
                                                       : QColor(Qt::red));
-  label->setText(text);
-  label->adjustSize();
+  ShowText(label, text);
 }
 
 void TFRMTC::Timer1Timer() {
@@ -387,12 +373,9 @@ void TFRMTC::MeasurementTick() {
                progress.Temperature.Arrived ? TemperatureAtRest(s.SampleTemperature)
                                             : TemperatureMoving(s.SampleTemperature));
   DrawHistogram(display_, instrument_.Acquisition.McaCounts, Prompt());
-  Label13->setText(QString::fromStdString(PeakReadout(display_)));
-  Label13->adjustSize();
-  Label17->setText(QString::fromStdString(CursorCountReadout(display_)));
-  Label17->adjustSize();
+  ShowText(Label13, PeakReadout(display_));
+  ShowText(Label17, CursorCountReadout(display_));
   if (Button2->isEnabled())
-    Label19->setText(QStringLiteral("Rate: %1").arg(ReadRateMeter(s, instrument_.Model)));
-  Label19->adjustSize();
+    ShowText(Label19, QStringLiteral("Rate: %1").arg(ReadRateMeter(s, instrument_.Model)));
   PaintBox1->update();
 }

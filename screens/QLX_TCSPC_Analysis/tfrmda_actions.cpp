@@ -4,23 +4,15 @@
 #include "model/analysis/lifetime_fit.h"
 #include "model/instrument/channel_columns.h"
 #include "model/notebook/notebook_events.h"
-#include "model/text/fixed_point_text.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/fixed_text.h"
+#include "screens/shell/form_controls.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 #include "session/session_record.h"
 
 namespace {
-
-void ShowText(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
-}
-
-QString Fixed(float value, int decimals) {
-  return QString::fromStdString(FixedPointText(value, decimals));
-}
 
 std::string EditText(const QLineEdit* edit) {
   return edit->text().toStdString();
@@ -58,8 +50,8 @@ void TFRMDA::ShowRanges() {
     range.Spinner->SetPosition(bounds[i]);
     ++i;
   }
-  Edit3->setText(Fixed(a.TimeCalibration, 5));
-  Edit6->setText(Fixed(a.LifetimeEstimate, 2));
+  Edit3->setText(FixedText(a.TimeCalibration, 5));
+  Edit6->setText(FixedText(a.LifetimeEstimate, 2));
 }
 
 void TFRMDA::ShowCounts() {
@@ -71,8 +63,8 @@ void TFRMDA::ShowCounts() {
 }
 
 void TFRMDA::ShowResults() {
-  ShowText(Label11, QStringLiteral("Lifetime = ") + Fixed(analysis_->LifetimeEstimate, 2));
-  ShowText(Label12, QStringLiteral("Chi-squared = ") + Fixed(analysis_->ChiSquared, 4));
+  ShowText(Label11, QStringLiteral("Lifetime = ") + FixedText(analysis_->LifetimeEstimate, 2));
+  ShowText(Label12, QStringLiteral("Chi-squared = ") + FixedText(analysis_->ChiSquared, 4));
 }
 
 void TFRMDA::EnterRange(const RangeControl& range) {
@@ -101,12 +93,12 @@ void TFRMDA::Edit5Exit() {
 
 void TFRMDA::Edit3Exit() {
   AcceptTimeCalibration(*analysis_, EditText(Edit3));
-  Edit3->setText(Fixed(analysis_->TimeCalibration, 5));
+  Edit3->setText(FixedText(analysis_->TimeCalibration, 5));
 }
 
 void TFRMDA::Edit6Exit() {
   AcceptLifetimeEstimate(*analysis_, EditText(Edit6));
-  Edit6->setText(Fixed(analysis_->LifetimeEstimate, 4));
+  Edit6->setText(FixedText(analysis_->LifetimeEstimate, 4));
 }
 
 void TFRMDA::UpDown1Click() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "screens/shell/latin1_entry.h"
@@ -28,6 +29,16 @@ inline QLabel* NewLabel(const char* name, const QString& text, int left, int top
   label->move(left, top);
   label->adjustSize();
   return label;
+}
+
+// Labels stand free: each new text gets the size it needs.
+inline void ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+inline void ShowText(QLabel* label, const std::string& text) {
+  ShowText(label, QString::fromStdString(text));
 }
 
 // A section title in blue.

@@ -6,3 +6,7 @@ QString TextOf(const String32& text) {
   const std::string stored = text.Text();
   return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
 }
+
+std::string Latin1Of(const QString& text) {
+  return text.toLatin1().toStdString();
+}

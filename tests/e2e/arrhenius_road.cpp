@@ -65,12 +65,12 @@ void MeasureAndAnalyse(const Program& run) {
 void ReadTheResultsScreen(const TSessionRecord& session, const TFRMRS& rs, ArrheniusRoadEnd& end) {
   end.Results =
       ComputeResults(session, ReadNotebook(WorkingSessionFolder, session.SessionReference.Text()));
-  end.Summary = rs.Label1->text();
+  end.Summary = rs.FitSummaryLabel->text();
   end.Table.clear();
-  for (int row = 0; row < rs.TableWidget1->rowCount(); ++row) {
+  for (int row = 0; row < rs.ResultsTable->rowCount(); ++row) {
     QStringList cells;
-    for (int column = 0; column < rs.TableWidget1->columnCount(); ++column) {
-      const QTableWidgetItem* item = rs.TableWidget1->item(row, column);
+    for (int column = 0; column < rs.ResultsTable->columnCount(); ++column) {
+      const QTableWidgetItem* item = rs.ResultsTable->item(row, column);
       cells << (item != nullptr ? item->text() : QString());
     }
     end.Table << cells;

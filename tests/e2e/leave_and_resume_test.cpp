@@ -194,12 +194,12 @@ class LeaveAndResumeTest : public QObject {
     STEP(Arrive(&rs));
     const auto file = ReadSavedSession("ABC");
     QVERIFY(file->AnalysisSaved[1] && file->AnaLifetime[1] > 0.0f);
-    QCOMPARE(rs.TableWidget1->rowCount(), 1);
-    QCOMPARE(rs.TableWidget1->item(0, 0)->text(), QStringLiteral("1"));
-    QVERIFY2(rs.TableWidget1->item(0, 5)->text().startsWith(
+    QCOMPARE(rs.ResultsTable->rowCount(), 1);
+    QCOMPARE(rs.ResultsTable->item(0, 0)->text(), QStringLiteral("1"));
+    QVERIFY2(rs.ResultsTable->item(0, 5)->text().startsWith(
                  QString::fromStdString(FixedPointText(file->AnaLifetime[1], 3))),
-             qPrintable(rs.TableWidget1->item(0, 5)->text()));
-    Click(rs.Button3);  // "Return"
+             qPrintable(rs.ResultsTable->item(0, 5)->text()));
+    Click(rs.ReturnButton);  // "Return"
     STEP(Arrive(&again));
   }
 

@@ -3,48 +3,71 @@
 #include <fstream>
 
 #include "model/notebook/notebook_file.h"
+#include "model/notebook/notebook_schema.h"
 #include "session/session_folder.h"
 
 namespace {
 
-std::string Head(const char* event, const char* reference) {
-  return std::string(R"({"event":")") + event + R"(","time":"2026-12-12T20:51:03Z","reference":")" +
-         reference + R"(","program":"1.1.0")";
+namespace Key = NotebookKey;
+using Line = nlohmann::ordered_json;
+
+Line Head(const char* event, const char* reference) {
+  return {{Key::Event, event},
+          {Key::Time, "2026-12-12T20:51:03Z"},
+          {Key::Reference, reference},
+          {Key::Program, "1.1.0"}};
 }
 
-std::string Number(const char* field, double value) {
-  return std::string(",\"") + field + "\":" + std::to_string(value);
+std::string Text(const Line& line) {
+  return line.dump() + "\n";
 }
 
 }  // namespace
 
 std::string NotebookLine(const CountedLine& line) {
-  const double start = line.TemperatureMinC;
-  const double end = line.TemperatureMaxC;
-  return Head(line.Event, line.Reference) + R"(,"measurement":)" +
-         std::to_string(line.Measurement) +
-         R"(,"excitation_nm":340.0,"emission_nm":420.0,"excitation_bandpass_nm":8,)"
-         R"("emission_bandpass_nm":8,"excitation_filter":"none","emission_filter":"none",)"
-         R"("lamp":"LED 340","lamp_frequency_khz":1000,"detector":"PMT")" +
-         Number("tac_range_ns", line.TacRangeNs) +
-         R"(,"multiplier":1,"delay_side":"start","delay_ns":8,"counting_s":30.2,)"
-         R"("total_counts":120000,"peak_channel":812,"peak_counts":4000)" +
-         Number("conversions_per_pulse", line.ConversionsPerPulse) +
-         Number("temperature_set_c", start) + Number("temperature_start_c", start) +
-         Number("temperature_end_c", end) + Number("temperature_min_c", line.TemperatureMinC) +
-         Number("temperature_max_c", line.TemperatureMaxC) + "}\n";
+  Line written = Head(line.Event, line.Reference);
+  written.update({{Key::Measurement, line.Measurement},
+                  {Key::ExcitationNm, 340.0},
+                  {Key::EmissionNm, 420.0},
+                  {Key::ExcitationBandpassNm, 8},
+                  {Key::EmissionBandpassNm, 8},
+                  {Key::ExcitationFilter, "none"},
+                  {Key::EmissionFilter, "none"},
+                  {Key::Lamp, "LED 340"},
+                  {Key::LampFrequencyKhz, 1000},
+                  {Key::Detector, "PMT"},
+                  {Key::TacRangeNs, line.TacRangeNs},
+                  {Key::Multiplier, 1},
+                  {Key::DelaySide, NotebookDelaySide::Start},
+                  {Key::DelayNs, 8},
+                  {Key::CountingS, 30.2},
+                  {Key::TotalCounts, 120000},
+                  {Key::PeakChannel, 812},
+                  {Key::PeakCounts, 4000},
+                  {Key::ConversionsPerPulse, line.ConversionsPerPulse},
+                  {Key::TemperatureSetC, line.TemperatureMinC},
+                  {Key::TemperatureStartC, line.TemperatureMinC},
+                  {Key::TemperatureEndC, line.TemperatureMaxC},
+                  {Key::TemperatureMinC, line.TemperatureMinC},
+                  {Key::TemperatureMaxC, line.TemperatureMaxC}});
+  return Text(written);
 }
 
 std::string NotebookLine(const AnalysisLine& line) {
-  return Head("analysis_saved", "ABC") + R"(,"measurement":)" + std::to_string(line.Measurement) +
-         R"(,"background_channels":[1,700],"decay_channels":[790,3500],)"
-         R"("time_calibration_ns":0.0122)" +
-         Number("lifetime_ns", line.LifetimeNs) + R"(,"chi_squared":1.07,"decay_counts":98000)" +
-         Number("lifetime_sigma_ns", line.LifetimeSigmaNs) + "}\n";
+  Line written = Head(NotebookEvent::AnalysisSaved, "ABC");
+  written.update({{Key::Measurement, line.Measurement},
+                  {Key::BackgroundChannels, {1, 700}},
+                  {Key::DecayChannels, {790, 3500}},
+                  {Key::TimeCalibrationNs, 0.0122},
+                  {Key::LifetimeNs, line.LifetimeNs},
+                  {Key::ChiSquared, 1.07},
+                  {Key::DecayCounts, 98000},
+                  {Key::LifetimeSigmaNs, line.LifetimeSigmaNs}});
+  return Text(written);
 }
 
 std::string ResetLine(const char* reference) {
-  return Head("session_reset", reference) + "}\n";
+  return Text(Head(NotebookEvent::SessionReset, reference));
 }
 
 void WriteNotebookOfABC(const std::string& text) {

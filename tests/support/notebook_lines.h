@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/notebook/notebook_schema.h"
+
 // Lab notebook lines written out in full as the program appends them, for tests to build
 // notebooks by hand.
 
 // A "prompt_saved" or "decay_saved" line.
 struct CountedLine {
-  const char* Event = "decay_saved";
+  const char* Event = NotebookEvent::DecaySaved;
   const char* Reference = "ABC";
   int Measurement = 1;
   double TemperatureMinC = 25.0;

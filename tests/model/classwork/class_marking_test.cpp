@@ -18,6 +18,7 @@
 #include "model/classwork/class_marks_files.h"
 #include "model/classwork/marks_csv.h"
 #include "model/classwork/marks_text.h"
+#include "model/notebook/notebook_schema.h"
 #include "model/results/notebook_reading.h"
 #include "model/results/session_results.h"
 #include "support/created_session.h"
@@ -67,9 +68,11 @@ class ClassFolder : public ::testing::Test {
     std::istringstream lines(recorded_->Notebook);
     for (std::string line; std::getline(lines, line);) {
       nlohmann::json entry = nlohmann::json::parse(line);
-      if (entry["event"] != "decay_saved" || entry["measurement"] != MovedMeasurement) continue;
-      entry["temperature_min_c"] = entry["temperature_min_c"].get<double>() - 0.5;
-      entry["temperature_max_c"] = entry["temperature_max_c"].get<double>() + 0.5;
+      if (entry[NotebookKey::Event] != NotebookEvent::DecaySaved ||
+          entry[NotebookKey::Measurement] != MovedMeasurement)
+        continue;
+      entry[NotebookKey::TemperatureMinC] = entry[NotebookKey::TemperatureMinC].get<double>() - 0.5;
+      entry[NotebookKey::TemperatureMaxC] = entry[NotebookKey::TemperatureMaxC].get<double>() + 0.5;
       std::ofstream(notebook, std::ios::app) << entry.dump() << "\n";
     }
   }

@@ -201,6 +201,43 @@ TEST(NotebookFile, EveryEventIsOneLineOfJsonWithItsNamedFieldsAndNothingElse) {
   }
 }
 
+// The writer and the results' reader share the notebook's names: every event the program writes
+// is read back with the values the record and the counting held, and a reset written after them
+// forgets them all.
+TEST(NotebookFile, TheResultsReadBackEveryEventTheProgramWrites) {
+  const ScratchFolder folder;
+  const auto record = WorkedRecord();
+  for (const EventCase& c : EventCases()) {
+    if (std::string(c.Event) != "session_reset") {
+      ASSERT_TRUE(AppendToNotebook("ABC", c.Build(*record)));
+    }
+  }
+
+  const NotebookMeasurement read = ReadNotebook("ABC").Measurements[3];
+  for (const auto& curve : {read.Prompt, read.Decay}) {
+    ASSERT_TRUE(curve.has_value());
+    EXPECT_EQ(curve->ExcitationNm, 310.0);
+    EXPECT_EQ(curve->EmissionNm, 450.5);
+    EXPECT_EQ(curve->TacRangeNs, 100.0);
+    EXPECT_EQ(curve->Multiplier, 100.0);
+    EXPECT_EQ(curve->DelaySide, "stop");
+    EXPECT_EQ(curve->DelayNs, 9.0);
+    EXPECT_NEAR(curve->ConversionsPerPulse.value_or(0.0), 0.002, 1e-12);
+    EXPECT_NEAR(curve->TemperatureMinC.value_or(0.0), 20.0, 1e-9);
+    EXPECT_NEAR(curve->TemperatureMaxC.value_or(0.0), 20.1, 1e-9);
+  }
+  ASSERT_TRUE(read.Analysis.has_value());
+  EXPECT_EQ(read.Analysis->LifetimeNs, 2.0);
+  EXPECT_NEAR(read.Analysis->ChiSquared.value_or(0.0), 1.05, 1e-6);
+  EXPECT_EQ(read.Analysis->DecayCounts, 10000.0);
+  // σ = τ F / √N as above.
+  EXPECT_NEAR(read.Analysis->LifetimeSigmaNs.value_or(0.0), 0.0219627, 1e-6);
+
+  ASSERT_TRUE(AppendToNotebook("ABC", SessionResetEntry(*record, SavedAt)));
+  const NotebookMeasurement afterReset = ReadNotebook("ABC").Measurements[3];
+  EXPECT_FALSE(afterReset.Prompt || afterReset.Decay || afterReset.Analysis);
+}
+
 TEST(NotebookFile, ValuesNotMeasuredAreNull) {
   // Saved without a counted tick, and with selections a damaged record holds out of range.
   auto record = WorkedRecord();

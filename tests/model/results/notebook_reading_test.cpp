@@ -21,7 +21,7 @@ std::string Decay(int m, double temperatureC, const char* reference = "ABC") {
 
 std::string Prompt(int m, double temperatureC) {
   CountedLine line;
-  line.Event = "prompt_saved";
+  line.Event = NotebookEvent::PromptSaved;
   line.Measurement = m;
   line.TemperatureMinC = line.TemperatureMaxC = temperatureC;
   return NotebookLine(line);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/text/fixed_point_text.h"
 
@@ -67,6 +68,11 @@ TEST(FixedPointText, DoublesRoundTheirOwnShortestDecimal) {
     SCOPED_TRACE(c.shown);
     EXPECT_EQ(FixedPointText(c.value, c.decimals), c.shown);
   }
+}
+
+TEST(FixedPointText, AValueNotRecordedIsAnEmptyText) {
+  EXPECT_EQ(FixedPointText(std::optional<double>(), 2), "");
+  EXPECT_EQ(FixedPointText(std::optional<double>(2.675), 2), "2.68");
 }
 
 TEST(FixedPointText, NonFiniteValues) {

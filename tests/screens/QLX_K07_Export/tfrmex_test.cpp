@@ -205,7 +205,8 @@ class ExportTest : public QObject {
     QVERIFY(written == QByteArray::fromStdString(expected));
     const auto lines = NotebookLines("ABC");
     QCOMPARE(lines.size(), std::size_t{1});
-    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("report_exported"));
+    QCOMPARE(lines[0][NotebookKey::Event].get<std::string>(),
+             std::string(NotebookEvent::ReportExported));
   }
 
   void eachShowingStartsUnticked() {

@@ -364,10 +364,12 @@ class SamplePreparationTest : public QObject {
 
     const auto lines = NotebookLines("ABC");
     QCOMPARE(lines.size(), std::size_t{1});
-    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("sample_saved"));
-    QCOMPARE(static_cast<float>(lines[0]["weight_mg"].get<double>()), prep.CurrentWeight);
-    QCOMPARE(static_cast<float>(lines[0]["concentration_mol_per_l"].get<double>()), concentration);
-    QVERIFY(!lines[0].contains("measurement"));
+    QCOMPARE(lines[0][NotebookKey::Event].get<std::string>(),
+             std::string(NotebookEvent::SampleSaved));
+    QCOMPARE(static_cast<float>(lines[0][NotebookKey::WeightMg].get<double>()), prep.CurrentWeight);
+    QCOMPARE(static_cast<float>(lines[0][NotebookKey::ConcentrationMolPerL].get<double>()),
+             concentration);
+    QVERIFY(!lines[0].contains(NotebookKey::Measurement));
 
     Open();
     QCOMPARE(EnabledControls(*ms),

@@ -43,8 +43,8 @@ std::string Counted(const char* event, int m, double minC, double maxC,
 
 // Both curves of measurement m at a steady temperature, and its analysis.
 std::string Steady(int m, double temperatureC, double lifetimeNs) {
-  return Counted("prompt_saved", m, temperatureC, temperatureC) +
-         Counted("decay_saved", m, temperatureC, temperatureC) +
+  return Counted(NotebookEvent::PromptSaved, m, temperatureC, temperatureC) +
+         Counted(NotebookEvent::DecaySaved, m, temperatureC, temperatureC) +
          NotebookLine(AnalysisLine{m, lifetimeNs, 0.02});
 }
 
@@ -62,7 +62,7 @@ class ResultsTest : public QObject {
     return QDir(QString::fromStdString(bench->folder.Path().string())).filePath(name);
   }
 
-  QString Cell(int row, int column) const { return rs->TableWidget1->item(row, column)->text(); }
+  QString Cell(int row, int column) const { return rs->ResultsTable->item(row, column)->text(); }
 
   // Measurements 1 and 2 analysed at 20 and 30 °C: enough for the fit.
   void TwoGoodMeasurements() {
@@ -74,7 +74,7 @@ class ResultsTest : public QObject {
   // The points of the plot: those of its one scatter series.
   int PlottedPoints() const {
     int count = 0;
-    for (QAbstractSeries* series : rs->ChartView1->chart()->series())
+    for (QAbstractSeries* series : rs->ArrheniusChart->chart()->series())
       if (auto* points = qobject_cast<QScatterSeries*>(series)) count += points->count();
     return count;
   }
@@ -102,10 +102,10 @@ class ResultsTest : public QObject {
     QCOMPARE(rs->minimumSize(), rs->maximumSize());
     QCOMPARE(rs->palette().color(QPalette::Window), QColor(Qt::cyan));
     QCOMPARE(LayoutProblems(*rs, ResultsLayout), QStringList());
-    QCOMPARE(rs->Button1->text(), QStringLiteral("Save table..."));
-    QCOMPARE(rs->Button2->text(), QStringLiteral("Save plot..."));
-    QCOMPARE(rs->Button3->text(), QStringLiteral("Return"));
-    QCOMPARE(rs->TableWidget1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(rs->SaveTableButton->text(), QStringLiteral("Save table..."));
+    QCOMPARE(rs->SavePlotButton->text(), QStringLiteral("Save plot..."));
+    QCOMPARE(rs->ReturnButton->text(), QStringLiteral("Return"));
+    QCOMPARE(rs->ResultsTable->editTriggers(), QAbstractItemView::NoEditTriggers);
   }
 
   // One measurement per note; the table says each in the program's words.
@@ -117,14 +117,18 @@ class ResultsTest : public QObject {
     SaveMeasurement(bench->Session, 5, false);       // not analysed
     SaveMeasurement(bench->Session, 6, true);        // nothing in the notebook
     bench->Session.PromptRecorded[7] = true;         // a prompt alone, pile-up in it
-    WriteNotebookOfABC(
-        Counted("prompt_saved", 1, 20.0, 20.0) + Counted("decay_saved", 1, 19.8, 20.4) +
-        NotebookLine(AnalysisLine{1, 6.0, 0.02}) + Counted("prompt_saved", 2, 30.0, 30.0) +
-        Counted("decay_saved", 2, 30.0, 30.0, 0.08) + NotebookLine(AnalysisLine{2, 4.0, 0.02}) +
-        Counted("prompt_saved", 3, 35.0, 35.0, 0.01, 100.0) + Steady(4, 40.0, 3.0) +
-        Counted("decay_saved", 3, 35.0, 35.0) + NotebookLine(AnalysisLine{3, 3.5, 0.02}) +
-        Counted("prompt_saved", 5, 45.0, 45.0) + Counted("decay_saved", 5, 45.0, 45.0) +
-        Counted("prompt_saved", 7, 25.0, 25.0, 0.3));
+    WriteNotebookOfABC(Counted(NotebookEvent::PromptSaved, 1, 20.0, 20.0) +
+                       Counted(NotebookEvent::DecaySaved, 1, 19.8, 20.4) +
+                       NotebookLine(AnalysisLine{1, 6.0, 0.02}) +
+                       Counted(NotebookEvent::PromptSaved, 2, 30.0, 30.0) +
+                       Counted(NotebookEvent::DecaySaved, 2, 30.0, 30.0, 0.08) +
+                       NotebookLine(AnalysisLine{2, 4.0, 0.02}) +
+                       Counted(NotebookEvent::PromptSaved, 3, 35.0, 35.0, 0.01, 100.0) +
+                       Steady(4, 40.0, 3.0) + Counted(NotebookEvent::DecaySaved, 3, 35.0, 35.0) +
+                       NotebookLine(AnalysisLine{3, 3.5, 0.02}) +
+                       Counted(NotebookEvent::PromptSaved, 5, 45.0, 45.0) +
+                       Counted(NotebookEvent::DecaySaved, 5, 45.0, 45.0) +
+                       Counted(NotebookEvent::PromptSaved, 7, 25.0, 25.0, 0.3));
     Open();
     const QString timing = QStringLiteral(
         "Prompt and decay recorded with different TAC range, multiplier or delays: the fit has "
@@ -141,7 +145,7 @@ class ResultsTest : public QObject {
         noNotebook,
         "Pile-up in the prompt: keep TAC-out below 5 % of the lamp rate.",
     };
-    QCOMPARE(rs->TableWidget1->rowCount(), 7);
+    QCOMPARE(rs->ResultsTable->rowCount(), 7);
     for (int row = 0; row < 7; ++row) {
       QCOMPARE(Cell(row, 0), QString::number(row + 1));
       QCOMPARE(Cell(row, NotesColumn), notes[row]);
@@ -153,30 +157,30 @@ class ResultsTest : public QObject {
     QCOMPARE(Cell(5, 5), QStringLiteral("4.800"));
     // Measurements 1, 2 and 4 are fitted; 3 (timing), 5 (not analysed) and 6 (no σ) are not.
     QCOMPARE(PlottedPoints(), 3);
-    QVERIFY(rs->Label1->text().startsWith(QStringLiteral("Ea = ")));
+    QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
   }
 
   void beneathThePlotWhatTheFitNeedsOrItsResult() {
     SaveMeasurement(bench->Session, 1, true);
     WriteNotebookOfABC(Steady(1, 20.0, 6.0));
     Open();
-    QCOMPARE(rs->Label1->text(),
+    QCOMPARE(rs->FitSummaryLabel->text(),
              QStringLiteral("The activation energy needs two or more analysed decays at "
                             "temperatures at least 5 °C apart."));
-    QCOMPARE(rs->ChartView1->chart()->series().size(), 2);  // one point and its error bar
+    QCOMPARE(rs->ArrheniusChart->chart()->series().size(), 2);  // one point and its error bar
     QCOMPARE(PlottedPoints(), 1);
 
     TwoGoodMeasurements();
-    Click(rs->Button3);
+    Click(rs->ReturnButton);
     Open();  // each showing computes afresh
-    QVERIFY(rs->Label1->text().startsWith(QStringLiteral("Ea = ")));
-    QVERIFY(rs->Label1->text().contains(QStringLiteral(" kJ/mol     Lifetime at ")));
-    QCOMPARE(rs->ChartView1->chart()->series().size(), 4);  // 2 bars, the points, the line
+    QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
+    QVERIFY(rs->FitSummaryLabel->text().contains(QStringLiteral(" kJ/mol     Lifetime at ")));
+    QCOMPARE(rs->ArrheniusChart->chart()->series().size(), 4);  // 2 bars, the points, the line
   }
 
   void returnGoesBackToSessionControl() {
     Open();
-    Click(rs->Button3);
+    Click(rs->ReturnButton);
     QCOMPARE(VisibleScreens(*bench->program),
              QList<ScreenForm*>{bench->program->SessionControl.get()});
   }
@@ -185,7 +189,7 @@ class ResultsTest : public QObject {
     TwoGoodMeasurements();
     Open();
     bench->recorder.saveFileAnswer = Scratch("results.csv");
-    Click(rs->Button1);
+    Click(rs->SaveTableButton);
     QVERIFY(bench->recorder.infos.isEmpty());
     const SaveFileRequest& request = bench->recorder.saveRequests.first();
     QCOMPARE(request.DefaultExtension, QStringLiteral("csv"));
@@ -201,17 +205,17 @@ class ResultsTest : public QObject {
     TwoGoodMeasurements();
     Open();
     bench->recorder.saveFileAnswer = Scratch("plot.png");
-    Click(rs->Button2);
+    Click(rs->SavePlotButton);
     QVERIFY(bench->recorder.infos.isEmpty());
     QCOMPARE(bench->recorder.saveRequests.first().DefaultExtension, QStringLiteral("png"));
     const QImage image(bench->recorder.saveFileAnswer, "PNG");
-    QCOMPARE(image.size() / image.devicePixelRatio(), rs->ChartView1->size());
+    QCOMPARE(image.size() / image.devicePixelRatio(), rs->ArrheniusChart->size());
   }
 
   void aSaveThatFailsSaysExportFailedAndLeavesNoFile_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("table") << "Button1";
-    QTest::newRow("plot") << "Button2";
+    QTest::newRow("table") << "SaveTableButton";
+    QTest::newRow("plot") << "SavePlotButton";
   }
   void aSaveThatFailsSaysExportFailedAndLeavesNoFile() {
     QFETCH(QString, button);
@@ -241,8 +245,8 @@ class ResultsTest : public QObject {
   void cancellingTheDialogWritesNothing() {
     TwoGoodMeasurements();
     Open();
-    Click(rs->Button1);
-    Click(rs->Button2);
+    Click(rs->SaveTableButton);
+    Click(rs->SavePlotButton);
     QCOMPARE(bench->recorder.saveRequests.size(), 2);
     QVERIFY(bench->recorder.infos.isEmpty());
     QCOMPARE(ScratchEntries(), QStringList{"Sessions"});

@@ -558,7 +558,8 @@ class SessionControlTest : public QObject {
     QVERIFY(!onDisk->LampOn);
     const auto lines = NotebookLines("ABC");
     QCOMPARE(lines.size(), std::size_t{1});
-    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("session_reset"));
+    QCOMPARE(lines[0][NotebookKey::Event].get<std::string>(),
+             std::string(NotebookEvent::SessionReset));
 
     QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{sc});
     QCOMPARE(EnabledControls(*sc), StateB);

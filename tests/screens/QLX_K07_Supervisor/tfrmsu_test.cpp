@@ -97,10 +97,12 @@ class SessionCreationTest : public QObject {
   }
 
   void controlsStandInTabOrder() {
-    QWidget* const order[] = {su_->EditT1,  su_->EditT2, su_->EditT3,  su_->ComboBox1, su_->EditP1,
-                              su_->EditP2,  su_->EditP3, su_->EditP4,  su_->EditP5,    su_->EditP6,
-                              su_->EditP7,  su_->EditP8, su_->Button1, su_->CheckBox1, su_->Button2,
-                              su_->Button3, su_->Button4};
+    QWidget* const order[] = {
+        su_->EditT1,         su_->EditT2,    su_->EditT3,  su_->ComboBox1,
+        su_->EditP1,         su_->EditP2,    su_->EditP3,  su_->EditP4,
+        su_->EditP5,         su_->EditP6,    su_->EditP7,  su_->EditP8,
+        su_->Button1,        su_->CheckBox1, su_->Button2, su_->CreateClassButton,
+        su_->MarkClassButton};
     su_->EditT1->setFocus();
     for (QWidget* control : order) {
       QCOMPARE(QApplication::focusWidget(), control);
@@ -109,8 +111,8 @@ class SessionCreationTest : public QObject {
     QCOMPARE(su_->Button1->text(), QStringLiteral("Generate session file"));
     QCOMPARE(su_->CheckBox1->text(), QStringLiteral("Save Text Record"));
     QCOMPARE(su_->Button2->text(), QStringLiteral("Exit"));
-    QCOMPARE(su_->Button3->text(), QStringLiteral("Create class..."));
-    QCOMPARE(su_->Button4->text(), QStringLiteral("Mark class..."));
+    QCOMPARE(su_->CreateClassButton->text(), QStringLiteral("Create class..."));
+    QCOMPARE(su_->MarkClassButton->text(), QStringLiteral("Mark class..."));
     QVERIFY(!su_->CheckBox1->isChecked());
     QCOMPARE(su_->EditT2->echoMode(), QLineEdit::Normal);  // the password is shown in clear
   }
@@ -395,7 +397,7 @@ class SessionCreationTest : public QObject {
   void createClassMakesOneSessionPerRow() {
     WriteRoster("reference,password,name,system\nabc,pw1,Ann Lee,\nDEF,pw2,\"Lee, Bo\",2\n");
     QVERIFY(SetTicked(su_->CheckBox1, true));  // text records too
-    Click(su_->Button3);
+    Click(su_->CreateClassButton);
     QCOMPARE(bench_->recorder.openRequests.size(), 1);
     QCOMPARE(bench_->recorder.infos,
              QStringList{QStringLiteral("2 session files created.\nThe true parameters are in "
@@ -407,7 +409,7 @@ class SessionCreationTest : public QObject {
 
   void createClassShowsEveryProblemAtOnceAndWritesNothing() {
     WriteRoster("reference,password,name,min_temperature_c\nA,p,n,\nB/C,p,n,\nD,p,n,hot\nA,p,n,\n");
-    Click(su_->Button3);
+    Click(su_->CreateClassButton);
     QCOMPARE(bench_->recorder.infos,
              QStringList{QStringLiteral("line 3: Invalid filename.\nline 4: Invalid "
                                         "temperature.\nline 5: reference A appears twice")});
@@ -416,7 +418,7 @@ class SessionCreationTest : public QObject {
 
   void createClassCancelledDoesNothing() {
     bench_->recorder.openFileAnswer.clear();
-    Click(su_->Button3);
+    Click(su_->CreateClassButton);
     QVERIFY(bench_->recorder.infos.isEmpty());
     QVERIFY(std::filesystem::is_empty("Sessions"));
   }
@@ -436,13 +438,13 @@ class SessionCreationTest : public QObject {
     const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
     const QString report = folder + QStringLiteral("/marks.html");
 
-    Click(su_->Button4);  // cancelled
+    Click(su_->MarkClassButton);  // cancelled
     QCOMPARE(bench_->recorder.folderCaptions.size(), 1);
     QVERIFY(bench_->recorder.openedUrls.isEmpty());
     QVERIFY(!QFile::exists(report));
 
     bench_->recorder.folderAnswer = folder;
-    Click(su_->Button4);
+    Click(su_->MarkClassButton);
     QCOMPARE(bench_->recorder.openedUrls, QList<QUrl>{QUrl::fromLocalFile(report)});
     QVERIFY(QFile::exists(folder + QStringLiteral("/marks.csv")));
     QFile html(report);
@@ -451,7 +453,7 @@ class SessionCreationTest : public QObject {
     QVERIFY(bench_->recorder.infos.isEmpty());
 
     bench_->recorder.folderAnswer = QDir::current().absoluteFilePath(QStringLiteral("gone"));
-    Click(su_->Button4);
+    Click(su_->MarkClassButton);
     QCOMPARE(
         bench_->recorder.infos,
         QStringList{

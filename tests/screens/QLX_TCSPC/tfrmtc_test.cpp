@@ -210,18 +210,20 @@ class DecayMeasurementTest : public QObject {
     const auto lines = NotebookLines("ABC");
     QCOMPARE(lines.size(), std::size_t{1});
     const nlohmann::json& line = lines.front();
-    QCOMPARE(line["event"].get<std::string>(), std::string("decay_saved"));
-    QCOMPARE(line["measurement"].get<int>(), 4);
-    QCOMPARE(line["time"].get<std::string>(), std::string("2026-12-12T20:51:03Z"));
-    QCOMPARE(line["counting_s"].get<double>(), 0.3);
-    QCOMPARE(line["temperature_set_c"].get<double>(), 25.0);
-    QCOMPARE(line["temperature_start_c"].get<double>(), 20.06);
-    QCOMPARE(line["temperature_min_c"].get<double>(), 20.06);
-    QCOMPARE(line["temperature_end_c"].get<double>(), 20.08);
-    QCOMPARE(line["temperature_max_c"].get<double>(), 20.08);
-    QCOMPARE(line["total_counts"].get<long long>(), TotalCounts(bench->Session.DecayCounts[4]));
-    QVERIFY(line["conversions_per_pulse"].is_number());
-    QCOMPARE(line["lamp"].get<std::string>(), tc->ComboBox4->currentText().toStdString());
+    QCOMPARE(line[NotebookKey::Event].get<std::string>(), std::string(NotebookEvent::DecaySaved));
+    QCOMPARE(line[NotebookKey::Measurement].get<int>(), 4);
+    QCOMPARE(line[NotebookKey::Time].get<std::string>(), std::string("2026-12-12T20:51:03Z"));
+    QCOMPARE(line[NotebookKey::CountingS].get<double>(), 0.3);
+    QCOMPARE(line[NotebookKey::TemperatureSetC].get<double>(), 25.0);
+    QCOMPARE(line[NotebookKey::TemperatureStartC].get<double>(), 20.06);
+    QCOMPARE(line[NotebookKey::TemperatureMinC].get<double>(), 20.06);
+    QCOMPARE(line[NotebookKey::TemperatureEndC].get<double>(), 20.08);
+    QCOMPARE(line[NotebookKey::TemperatureMaxC].get<double>(), 20.08);
+    QCOMPARE(line[NotebookKey::TotalCounts].get<long long>(),
+             TotalCounts(bench->Session.DecayCounts[4]));
+    QVERIFY(line[NotebookKey::ConversionsPerPulse].is_number());
+    QCOMPARE(line[NotebookKey::Lamp].get<std::string>(),
+             tc->ComboBox4->currentText().toStdString());
   }
 
   void anUnwritableNotebookIsToldOnceAndEverySaveStands() {

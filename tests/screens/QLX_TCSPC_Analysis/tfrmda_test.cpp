@@ -220,11 +220,12 @@ class DecayAnalysisTest : public QObject {
     QCOMPARE(file->LastTimeCalibration, 0.05f);
     const auto lines = NotebookLines("ABC");
     QCOMPARE(lines.size(), std::size_t{1});
-    QCOMPARE(lines[0]["event"].get<std::string>(), std::string("analysis_saved"));
-    QCOMPARE(lines[0]["measurement"].get<int>(), 1);
-    QCOMPARE(lines[0]["lifetime_ns"].get<double>(), 4.5);
-    QCOMPARE(lines[0]["decay_channels"][1].get<int>(), 1500);
-    QVERIFY(lines[0]["lifetime_sigma_ns"].get<double>() > 0.0);
+    QCOMPARE(lines[0][NotebookKey::Event].get<std::string>(),
+             std::string(NotebookEvent::AnalysisSaved));
+    QCOMPARE(lines[0][NotebookKey::Measurement].get<int>(), 1);
+    QCOMPARE(lines[0][NotebookKey::LifetimeNs].get<double>(), 4.5);
+    QCOMPARE(lines[0][NotebookKey::DecayChannels][1].get<int>(), 1500);
+    QVERIFY(lines[0][NotebookKey::LifetimeSigmaNs].get<double>() > 0.0);
 
     // Back again, the measurement is only shown.
     Open();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -61,7 +62,8 @@ unsigned WorkerCount(unsigned asked, std::size_t files) {
 
 }  // namespace
 
-ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers) {
+ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
+                     const MarkingProgress& progress) {
   ClassMarks marks;
   std::error_code error;
   const std::vector<std::filesystem::path> files = SessionFiles(folder, error);
@@ -70,11 +72,25 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers) {
     return marks;
   }
 
+  // The progress is told one file at a time; once it asks to stop, no file is started.
+  std::mutex progressLock;
+  std::size_t marked = 0;
+  std::atomic<bool> stopped{false};
+  auto tell = [&](std::size_t more) {
+    const std::scoped_lock lock(progressLock);
+    marked += more;
+    if (progress && !progress(marked, files.size())) stopped = true;
+  };
+  tell(0);
+
   // Each worker takes the next file not yet taken; each result has its own slot.
   std::vector<FileMarks> results(files.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < files.size(); i = next++) results[i] = MarkFile(files[i]);
+    for (std::size_t i = next++; i < files.size() && !stopped; i = next++) {
+      results[i] = MarkFile(files[i]);
+      tell(1);
+    }
   };
   std::vector<std::jthread> threads;
   try {
@@ -84,6 +100,10 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers) {
   work();
   threads.clear();  // joins
 
+  if (stopped) {
+    marks.Cancelled = true;
+    return marks;
+  }
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (results[i].Student) {
       marks.Students.push_back(std::move(*results[i].Student));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,20 @@ struct UnreadableFile {
 
 struct ClassMarks {
   std::string FolderProblem;               // the folder itself cannot be listed; empty when fine
+  bool Cancelled = false;                  // stopped before the end: no marks are kept
   std::vector<StudentMarks> Students;      // in the order of the file names
   std::vector<UnreadableFile> Unreadable;  // the same order
 };
 
+// Told how many of the folder's session files are marked so far: once with none before the first
+// is started, then after each one. Returns false to stop the marking. Called from the marking
+// threads, one call at a time.
+using MarkingProgress = std::function<bool(std::size_t marked, std::size_t total)>;
+
 // Marks every session file (*.qlx) of the folder with the notebook beside it (<name>.notebook,
 // where there is one). The files are shared out among `workers` threads (0: one per core);
-// a file that cannot be marked is listed with its reason and the rest are marked.
-ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers = 0);
+// a file that cannot be marked is listed with its reason and the rest are marked. When progress
+// asks to stop, the files being marked are finished, no further one is started and the marks
+// come back cancelled and empty.
+ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers = 0,
+                     const MarkingProgress& progress = {});

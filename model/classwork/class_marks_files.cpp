@@ -1,16 +1,21 @@
 #include "model/classwork/class_marks_files.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "model/classwork/marks_csv.h"
 #include "model/classwork/marks_html.h"
 #include "session/file_replacement.h"
 
-MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder) {
+MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder) {
   MarkingOutcome outcome;
-  outcome.Marks = MarkClass(sessionFolder);
+  outcome.Marks = std::move(marks);
   if (!outcome.Marks.FolderProblem.empty()) {
     outcome.Problem = outcome.Marks.FolderProblem;
+    return outcome;
+  }
+  if (outcome.Marks.Cancelled) {
+    outcome.Problem = "Marking cancelled. No marks were written.";
     return outcome;
   }
   const std::filesystem::path out(outFolder);
@@ -20,4 +25,8 @@ MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::stri
       !ReplaceFileWith(outcome.HtmlPath, MarksHtml(outcome.Marks)))
     outcome.Problem = "The marks could not be written to " + outFolder + ".";
   return outcome;
+}
+
+MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder) {
+  return WriteClassMarks(MarkClass(sessionFolder), outFolder);
 }

@@ -278,6 +278,38 @@ TEST_F(ClassFolder, OneWorkerOrTwoGiveTheSameMarks) {
   EXPECT_EQ(MarksCsv(MarkClass(folder, 1)), MarksCsv(MarkClass(folder, 2)));
 }
 
+// The progress hears of the five session files one at a time, first before any is marked.
+TEST_F(ClassFolder, TheProgressCountsEveryFileAndAStopKeepsAndWritesNothing) {
+  const fs::path folder = scratch_.Path() / "Sessions";
+  std::vector<std::size_t> told;
+  const ClassMarks marks = MarkClass(folder, 2, [&told](std::size_t marked, std::size_t total) {
+    EXPECT_EQ(total, 5u);
+    told.push_back(marked);
+    return true;
+  });
+  EXPECT_EQ(told, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_FALSE(marks.Cancelled);
+  EXPECT_EQ(marks.Students.size() + marks.Unreadable.size(), 5u);
+
+  // One worker, stopped when told of `stopAt` files: no further file is started.
+  for (const std::size_t stopAt : {0u, 1u}) {
+    told.clear();
+    const ClassMarks stopped = MarkClass(folder, 1, [&](std::size_t marked, std::size_t) {
+      told.push_back(marked);
+      return marked < stopAt;
+    });
+    std::vector<std::size_t> expected;
+    for (std::size_t n = 0; n <= stopAt; ++n) expected.push_back(n);
+    EXPECT_EQ(told, expected) << stopAt;
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_TRUE(stopped.Students.empty() && stopped.Unreadable.empty());
+    EXPECT_EQ(WriteClassMarks(stopped, scratch_.Path().string()).Problem,
+              "Marking cancelled. No marks were written.");
+    EXPECT_FALSE(fs::exists(scratch_.Path() / MarksCsvName));
+    EXPECT_FALSE(fs::exists(scratch_.Path() / MarksHtmlName));
+  }
+}
+
 TEST(ClassMarking, AFolderThatCannotBeListedIsTheOneProblem) {
   const MarkingOutcome outcome = MarkClassFolder("no-such-folder", "no-such-folder");
   EXPECT_EQ(outcome.Problem, "The folder no-such-folder cannot be read.");

@@ -1,8 +1,16 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +63,38 @@ void Paste(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
+
+// A session's notebook made a pipe: whoever opens it to read waits until it is released.
+class HeldNotebook {
+ public:
+  explicit HeldNotebook(std::string path) : path_(std::move(path)) {
+    QVERIFY(mkfifo(path_.c_str(), 0600) == 0);
+  }
+  // A reader still waiting (the test failed before releasing it) is let go.
+  ~HeldNotebook() { Open(O_WRONLY | O_NONBLOCK); }
+  HeldNotebook(const HeldNotebook&) = delete;
+  HeldNotebook& operator=(const HeldNotebook&) = delete;
+
+  // Waits for the next reader, which then reads an empty notebook.
+  void Release() const { Open(O_WRONLY); }
+
+ private:
+  void Open(int flags) const {
+    const int writer = open(path_.c_str(), flags);
+    if (writer >= 0) close(writer);
+  }
+
+  std::string path_;
+};
+
+// Counts the paint events of the widget it watches.
+struct PaintCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -445,7 +485,8 @@ class SessionCreationTest : public QObject {
 
     bench_->recorder.folderAnswer = folder;
     Click(su_->MarkClassButton);
-    QCOMPARE(bench_->recorder.openedUrls, QList<QUrl>{QUrl::fromLocalFile(report)});
+    QTRY_COMPARE(bench_->recorder.openedUrls, QList<QUrl>{QUrl::fromLocalFile(report)});
+    QTRY_VERIFY(!MarkingDialog());  // closed and gone
     QVERIFY(QFile::exists(folder + QStringLiteral("/marks.csv")));
     QFile html(report);
     QVERIFY(html.open(QIODevice::ReadOnly));
@@ -454,11 +495,55 @@ class SessionCreationTest : public QObject {
 
     bench_->recorder.folderAnswer = QDir::current().absoluteFilePath(QStringLiteral("gone"));
     Click(su_->MarkClassButton);
-    QCOMPARE(
+    QTRY_COMPARE(
         bench_->recorder.infos,
         QStringList{
             QStringLiteral("The folder %1 cannot be read.").arg(bench_->recorder.folderAnswer)});
     QCOMPARE(bench_->recorder.openedUrls.size(), 1);
+  }
+
+  // While the sessions are marked the window keeps painting under a progress dialog named for
+  // assistive technology, in the desktop's colours and with the focus on Cancel; Escape or the
+  // Cancel button stops the marking, which writes nothing and says so. The session's notebook is
+  // a pipe: its marking waits until the test writes to it.
+  void markClassRunsOffTheWindowsThreadAndCanBeCancelled() {
+    WriteSessionFile(*CreatedRecord("ONE"));
+    const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
+    const HeldNotebook notebook("Sessions/ONE.notebook");
+    bench_->recorder.folderAnswer = folder;
+    PaintCounter paints;
+    su_->installEventFilter(&paints);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Space}) {
+      bench_->recorder.infos.clear();
+      Click(su_->MarkClassButton);
+      const QPointer<QProgressDialog> dialog = MarkingDialog();
+      QVERIFY(dialog && dialog->isVisible());
+      QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+      QCOMPARE(dialog->accessibleName(), QStringLiteral("Marking the class"));
+      QCOMPARE(dialog->findChild<QProgressBar*>()->accessibleName(),
+               QStringLiteral("Session files marked"));
+      for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        QCOMPARE(dialog->palette().color(role), QApplication::palette(dialog).color(role));
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      paints.count = 0;
+      su_->update();
+      QTRY_VERIFY(paints.count > 0);
+
+      auto* cancel = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      QVERIFY(cancel);
+      QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+      QCOMPARE(cancel->accessibleName(), QStringLiteral("Cancel marking"));
+      QTest::keyClick(cancel, key);  // Space presses the focused button
+      QVERIFY(!dialog->isVisible());
+      QVERIFY(bench_->recorder.infos.isEmpty());
+      notebook.Release();  // the marking ends
+      QTRY_COMPARE(bench_->recorder.infos,
+                   QStringList{QStringLiteral("Marking cancelled. No marks were written.")});
+      QTRY_VERIFY(!dialog);
+      QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.csv")));
+      QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.html")));
+    }
+    QVERIFY(bench_->recorder.openedUrls.isEmpty());
   }
 
   void exitEndsTheProgram() {
@@ -469,6 +554,9 @@ class SessionCreationTest : public QObject {
   }
 
  private:
+  // The progress dialog of a class marking under way, if any.
+  QProgressDialog* MarkingDialog() const { return su_->findChild<QProgressDialog*>(); }
+
   // The roster the file-open dialog will choose.
   void WriteRoster(const char* text) {
     std::ofstream("roster.csv", std::ios::binary) << text;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "model/classwork/class_marking.h"
+
+// One "Mark class...": the sessions of a folder are marked on a thread of its own while a
+// window-modal progress dialog counts the files and offers Cancel, so the window's thread stays
+// free to paint. Once the marking is complete, the window's thread writes marks.csv and
+// marks.html beside the sessions and opens the report in the browser; a cancelled marking
+// writes nothing and says so. The run belongs to the window and deletes itself when done.
+class ClassMarkingRun : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts marking the folder (a path in the file system's encoding) at once.
+  ClassMarkingRun(std::string folder, QWidget* window);
+  // A marking still under way is stopped and waited for; nothing is written.
+  ~ClassMarkingRun() override;
+
+ private:
+  // On the window's thread, as the marking threads report.
+  void ShowProgress(std::size_t marked, std::size_t total);
+  void Finish(ClassMarks marks);
+
+  const std::string folder_;
+  QProgressBar* bar_;  // the dialog's
+  std::unique_ptr<QProgressDialog> dialog_;
+  // Last, so that it is stopped and joined before anything it reports to goes.
+  std::jthread worker_;
+};

@@ -209,11 +209,11 @@ TEST(NotebookFile, TheResultsReadBackEveryEventTheProgramWrites) {
   const auto record = WorkedRecord();
   for (const EventCase& c : EventCases()) {
     if (std::string(c.Event) != "session_reset") {
-      ASSERT_TRUE(AppendToNotebook("ABC", c.Build(*record)));
+      ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "ABC", c.Build(*record)));
     }
   }
 
-  const NotebookMeasurement read = ReadNotebook("ABC").Measurements[3];
+  const NotebookMeasurement read = ReadNotebook(WorkingSessionFolder, "ABC").Measurements[3];
   for (const auto& curve : {read.Prompt, read.Decay}) {
     ASSERT_TRUE(curve.has_value());
     EXPECT_EQ(curve->ExcitationNm, 310.0);
@@ -233,8 +233,8 @@ TEST(NotebookFile, TheResultsReadBackEveryEventTheProgramWrites) {
   // σ = τ F / √N as above.
   EXPECT_NEAR(read.Analysis->LifetimeSigmaNs.value_or(0.0), 0.0219627, 1e-6);
 
-  ASSERT_TRUE(AppendToNotebook("ABC", SessionResetEntry(*record, SavedAt)));
-  const NotebookMeasurement afterReset = ReadNotebook("ABC").Measurements[3];
+  ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "ABC", SessionResetEntry(*record, SavedAt)));
+  const NotebookMeasurement afterReset = ReadNotebook(WorkingSessionFolder, "ABC").Measurements[3];
   EXPECT_FALSE(afterReset.Prompt || afterReset.Decay || afterReset.Analysis);
 }
 

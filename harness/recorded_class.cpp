@@ -17,6 +17,7 @@
 #include "model/instrument/instrument_engine.h"
 #include "model/instrument/settings_record.h"
 #include "session/session_file.h"
+#include "session/session_names.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void Analyse(TSessionRecord& record, int m, float channelWidth) {
 nlohmann::json Event(const char* event, const TSessionRecord& record, int m) {
   return {{"event", event},
           {"time", "2026-12-01T10:00:00Z"},
-          {"reference", record.SessionReference.Text()},
+          {"reference", record.SessionReference.Utf8()},
           {"program", ProgramVersion},
           {"measurement", m}};
 }
@@ -165,13 +166,13 @@ void WriteRecordedSession(const std::filesystem::path& folder, const RecordedSes
   auto record = std::make_unique<TSessionRecord>(*session.Record);
   if (!reference.empty()) record->SessionReference.Assign(reference);
   const std::string name = record->SessionReference.Text();
-  std::ofstream(folder / (name + ".qlx"), std::ios::binary)
+  std::ofstream(SessionPath(folder.string(), name, SessionFileExtension), std::ios::binary)
       .write(reinterpret_cast<const char*>(record.get()), SessionRecordSize);
-  std::ofstream notebook(folder / (name + ".notebook"), std::ios::binary);
+  std::ofstream notebook(SessionPath(folder.string(), name, NotebookExtension), std::ios::binary);
   std::istringstream lines(session.Notebook);
   for (std::string line; std::getline(lines, line);) {
     nlohmann::json entry = nlohmann::json::parse(line);
-    entry["reference"] = name;
+    entry["reference"] = record->SessionReference.Utf8();
     notebook << entry.dump() << "\n";
   }
 }

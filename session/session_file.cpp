@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "session/file_replacement.h"
+#include "session/session_names.h"
 #include "session/session_record.h"
 #include "session/session_repair.h"
 
@@ -14,6 +15,10 @@ constexpr std::size_t MaxPathLength = 255;
 bool LeavesSessionFolder(std::string_view reference) {
   return reference == "." || reference == ".." ||
          reference.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+}
+
+bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -29,8 +34,13 @@ bool ReadSessionRecord(const std::string& path, TSessionRecord& record) {
 
 std::optional<std::string> SessionFileName(std::string_view reference) {
   if (LeavesSessionFolder(reference)) return std::nullopt;
-  std::string path = SessionFolder() + "/" + std::string(reference) + ".qlx";
-  if (path.size() > MaxPathLength) path.resize(MaxPathLength);
+  std::string path = FoundSessionPath(SessionFolder(), reference, SessionFileExtension);
+  if (path.size() > MaxPathLength) {
+    // Never inside a character: a UTF-8 letter is cut whole.
+    std::size_t length = MaxPathLength;
+    while (length > 0 && IsUtf8Continuation(path[length])) --length;
+    path.resize(length);
+  }
   return path;
 }
 
@@ -46,7 +56,9 @@ bool LoadSession(TSessionRecord& record, std::string_view reference,
 }
 
 bool SaveSession(const TSessionRecord& record) {
-  const auto path = SessionFileName(record.SessionReference.Text());
+  const std::string reference = record.SessionReference.Text();
+  // An old-named session moves to its UTF-8 names before the first record is written there.
+  if (!SessionFileName(reference) || !MoveToUtf8Names(SessionFolder(), reference)) return false;
   const std::string_view bytes(reinterpret_cast<const char*>(&record), SessionRecordSize);
-  return path && ReplaceFileWith(*path, bytes);
+  return ReplaceFileWith(*SessionFileName(reference), bytes);
 }

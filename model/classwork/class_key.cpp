@@ -4,7 +4,6 @@
 
 #include "model/classwork/csv_reader.h"
 #include "model/classwork/roster.h"
-#include "model/text/latin1.h"
 #include "session/session_folder.h"
 
 namespace {
@@ -24,8 +23,8 @@ std::string DefaultClassKeyPath() {
 }
 
 std::string ClassKeyRow(const TSessionRecord& record) {
-  std::string row = CsvField(Utf8FromLatin1(record.SessionReference.Text())) + "," +
-                    CsvField(Utf8FromLatin1(record.StudentNames.Text())) + "," +
+  std::string row = CsvField(record.SessionReference.Utf8()) + "," +
+                    CsvField(record.StudentNames.Utf8()) + "," +
                     std::to_string(record.SystemNumber);
   for (int parameter = 1; parameter <= ParameterCount; ++parameter)
     row += "," + ShortestText(record.*ParameterRanges[parameter].Field);

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "model/common/program_version.h"
-#include "model/text/latin1.h"
 
 std::string IsoUtcTime(NotebookTime time) {
   using namespace std::chrono;
@@ -24,7 +23,7 @@ NotebookEntry BeginEntry(std::string_view event, const TSessionRecord& record, N
   NotebookEntry entry;
   entry["event"] = event;
   entry["time"] = IsoUtcTime(time);
-  entry["reference"] = Utf8FromLatin1(record.SessionReference.Text());
+  entry["reference"] = record.SessionReference.Utf8();
   entry["program"] = ProgramVersion;
   return entry;
 }

@@ -4,6 +4,7 @@
 #include "model/text/parameter_text.h"
 #include "session/file_replacement.h"
 #include "session/session_file.h"
+#include "session/session_names.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::string SessionTextRecordText(const SessionTextRecordEntries& entries) {
 
 std::optional<std::string> SessionTextRecordFileName(std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
-  return SessionFolder() + "/" + std::string(reference) + ".txt";
+  return FoundSessionPath(SessionFolder(), reference, TextRecordExtension);
 }
 
 bool WriteSessionTextRecord(const SessionTextRecordEntries& entries) {

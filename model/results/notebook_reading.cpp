@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/notebook/notebook_file.h"
-#include "model/text/latin1.h"
+#include "session/record_types.h"
 
 namespace {
 

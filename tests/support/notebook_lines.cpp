@@ -35,7 +35,8 @@ std::string NotebookLine(const CountedLine& line) {
 }
 
 std::string NotebookLine(const AnalysisLine& line) {
-  return Head("analysis_saved", "ABC") + R"(,"measurement":)" + std::to_string(line.Measurement) +
+  return Head("analysis_saved", line.Reference) + R"(,"measurement":)" +
+         std::to_string(line.Measurement) +
          R"(,"background_channels":[1,700],"decay_channels":[790,3500],)"
          R"("time_calibration_ns":0.0122)" +
          Number("lifetime_ns", line.LifetimeNs) + R"(,"chi_squared":1.07,"decay_counts":98000)" +

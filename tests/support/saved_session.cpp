@@ -4,9 +4,10 @@
 #include <iterator>
 
 #include "session/session_file.h"
+#include "session/session_names.h"
 
 std::filesystem::path SessionFilePath(const std::string& reference) {
-  return std::filesystem::path(SessionFolder()) / (reference + ".qlx");
+  return SessionPath(SessionFolder(), reference, SessionFileExtension);
 }
 
 std::vector<char> FileBytes(const std::filesystem::path& path) {

@@ -18,6 +18,7 @@
 #include "model/instrument/settings_record.h"
 #include "model/notebook/notebook_schema.h"
 #include "session/session_file.h"
+#include "session/session_names.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void Analyse(TSessionRecord& record, int m, float channelWidth) {
 nlohmann::json Event(const char* event, const TSessionRecord& record, int m) {
   return {{NotebookKey::Event, event},
           {NotebookKey::Time, "2026-12-01T10:00:00Z"},
-          {NotebookKey::Reference, record.SessionReference.Text()},
+          {NotebookKey::Reference, record.SessionReference.Utf8()},
           {NotebookKey::Program, ProgramVersion},
           {NotebookKey::Measurement, m}};
 }
@@ -166,13 +167,13 @@ void WriteRecordedSession(const std::filesystem::path& folder, const RecordedSes
   auto record = std::make_unique<TSessionRecord>(*session.Record);
   if (!reference.empty()) record->SessionReference.Assign(reference);
   const std::string name = record->SessionReference.Text();
-  std::ofstream(folder / (name + ".qlx"), std::ios::binary)
+  std::ofstream(SessionPath(folder.string(), name, SessionFileExtension), std::ios::binary)
       .write(reinterpret_cast<const char*>(record.get()), SessionRecordSize);
-  std::ofstream notebook(folder / (name + ".notebook"), std::ios::binary);
+  std::ofstream notebook(SessionPath(folder.string(), name, NotebookExtension), std::ios::binary);
   std::istringstream lines(session.Notebook);
   for (std::string line; std::getline(lines, line);) {
     nlohmann::json entry = nlohmann::json::parse(line);
-    entry[NotebookKey::Reference] = name;
+    entry[NotebookKey::Reference] = record->SessionReference.Utf8();
     notebook << entry.dump() << "\n";
   }
 }

@@ -23,7 +23,7 @@ RecordedSession RecordSession(const std::string& reference, const std::string& n
 // The temperature (degrees Celsius) measurement m of `measurements` was recorded at.
 double RecordedTemperature(const TSessionRecord& record, int m, int measurements);
 
-// Writes the session and its notebook into the folder as <reference>.qlx and .notebook, under
-// the session's own reference or, when given, another one.
+// Writes the session and its notebook into the folder as <reference>.qlx and .notebook (named
+// in UTF-8), under the session's own reference or, when given, another one (Latin-1).
 void WriteRecordedSession(const std::filesystem::path& folder, const RecordedSession& session,
                           const std::string& reference = {});

@@ -19,6 +19,11 @@ struct Flag8 {
 };
 static_assert(sizeof(Flag8) == 1);
 
+// Latin-1 text (one byte per character, code points U+0000..U+00FF) as UTF-8: bytes 0x80..0xFF
+// become two bytes each. The record keeps Latin-1; everything outside it (file names, the
+// notebook, the marks) is UTF-8.
+std::string Utf8FromLatin1(std::string_view latin1);
+
 // A short string: a length byte (0..32) and 32 characters of 8-bit text (Latin-1).
 struct String32 {
   static constexpr int Capacity = 32;
@@ -28,6 +33,8 @@ struct String32 {
 
   // The stored text; a damaged length byte above 32 reads as 32.
   std::string Text() const;
+  // The stored text as UTF-8, as it leaves the record.
+  std::string Utf8() const;
   // Stores the first 32 characters of the text.
   void Assign(std::string_view text);
 };

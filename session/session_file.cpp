@@ -4,12 +4,17 @@
 #include <memory>
 
 #include "session/file_replacement.h"
+#include "session/session_names.h"
 #include "session/session_record.h"
 #include "session/session_repair.h"
 
 namespace {
 
 constexpr std::size_t MaxPathLength = 255;
+
+bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -29,8 +34,13 @@ bool ReadSessionRecord(const std::string& path, TSessionRecord& record) {
 
 std::optional<std::string> SessionFileName(std::string_view folder, std::string_view reference) {
   if (LeavesSessionFolder(reference)) return std::nullopt;
-  std::string path = std::string(folder) + "/" + std::string(reference) + ".qlx";
-  if (path.size() > MaxPathLength) path.resize(MaxPathLength);
+  std::string path = FoundSessionPath(std::string(folder), reference, SessionFileExtension);
+  if (path.size() > MaxPathLength) {
+    // Never inside a character: a UTF-8 letter is cut whole.
+    std::size_t length = MaxPathLength;
+    while (length > 0 && IsUtf8Continuation(path[length])) --length;
+    path.resize(length);
+  }
   return path;
 }
 
@@ -46,7 +56,10 @@ bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_vi
 }
 
 bool SaveSession(std::string_view folder, const TSessionRecord& record) {
-  const auto path = SessionFileName(folder, record.SessionReference.Text());
+  const std::string reference = record.SessionReference.Text();
+  // An old-named session moves to its UTF-8 names before the first record is written there.
+  if (!SessionFileName(folder, reference) || !MoveToUtf8Names(std::string(folder), reference))
+    return false;
   const std::string_view bytes(reinterpret_cast<const char*>(&record), SessionRecordSize);
-  return path && ReplaceFileWith(*path, bytes);
+  return ReplaceFileWith(*SessionFileName(folder, reference), bytes);
 }

@@ -7,8 +7,9 @@
 #include "session/session_repair.h"
 
 // The session file: <reference>.qlx in the session folder (Sessions under the working
-// directory unless told otherwise; every function here is handed the folder), holding the session
-// record as one 663,188-byte block. The folder must exist; it is never created here.
+// directory unless told otherwise; every function here is handed the folder), named in UTF-8
+// (session_names.h), holding the session record as one 663,188-byte block. The folder must
+// exist; it is never created here.
 
 constexpr const char* SessionFileFailedMessage = "File creation failed.";
 
@@ -16,8 +17,9 @@ constexpr const char* SessionFileFailedMessage = "File creation failed.";
 // character.
 bool LeavesSessionFolder(std::string_view reference);
 
-// The path of a reference's session file in the folder, cut to 255 characters; none for a
-// reference that would leave the session folder.
+// The path a reference's session file is found at in the folder (FoundSessionPath: its UTF-8
+// name unless the session is kept under its old name), cut to 255 bytes; none for a reference
+// that would leave the session folder.
 std::optional<std::string> SessionFileName(std::string_view folder, std::string_view reference);
 
 // Reads the reference's session file over the record and returns true. A file that is
@@ -32,9 +34,11 @@ bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_vi
 // part of the file).
 bool ReadSessionRecord(const std::string& path, TSessionRecord& record);
 
-// Writes the record to the file in the folder named by its SessionReference. The previous file is
-// replaced only once the new one has been written completely. False when it could not be written;
-// the caller tells the user "File creation failed.".
+// Writes the record to the file in the folder named by its SessionReference. A session kept
+// under its old name is first moved to its UTF-8 names, its notebook and text record with it
+// (MoveToUtf8Names); when that move fails nothing is written and the old files stay. The previous
+// file is replaced only once the new one has been written completely. False when it could not be
+// written; the caller tells the user "File creation failed.".
 bool SaveSession(std::string_view folder, const TSessionRecord& record);
 
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the

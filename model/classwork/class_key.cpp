@@ -23,8 +23,8 @@ std::string DefaultClassKeyPath(const std::string& sessionFolder) {
 }
 
 std::string ClassKeyRow(const TSessionRecord& record) {
-  std::string row = CsvField(Utf8FromLatin1(record.SessionReference.Text())) + "," +
-                    CsvField(Utf8FromLatin1(record.StudentNames.Text())) + "," +
+  std::string row = CsvField(record.SessionReference.Utf8()) + "," +
+                    CsvField(record.StudentNames.Utf8()) + "," +
                     std::to_string(record.SystemNumber);
   for (int parameter = 1; parameter <= ParameterCount; ++parameter)
     row += "," + ShortestText(record.*ParameterRanges[parameter].Field);

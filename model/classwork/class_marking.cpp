@@ -12,15 +12,14 @@
 #include <thread>
 
 #include "model/classwork/class_session_file.h"
+#include "session/session_names.h"
 
 namespace {
-
-constexpr const char* SessionExtension = ".qlx";
-constexpr const char* NotebookExtension = ".notebook";
 
 struct FileMarks {
   std::optional<StudentMarks> Student;
   std::string Problem;
+  bool OldTwin = false;  // the old name of a session that has its UTF-8 name too: passed over
 };
 
 // The session files of the folder, sorted by name; an error when it cannot be listed.
@@ -29,15 +28,15 @@ std::vector<std::filesystem::path> SessionFiles(const std::filesystem::path& fol
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
-    if (it->path().extension() == SessionExtension) files.push_back(it->path());
+    if (it->path().extension() == SessionFileExtension) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
 // The notebook's whole text; empty when there is none or it cannot be read.
-std::string NotebookText(std::filesystem::path sessionFile) {
-  std::ifstream file(sessionFile.replace_extension(NotebookExtension), std::ios::binary);
+std::string NotebookText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   if (!file) return {};
   std::ostringstream text;
   text << file.rdbuf();
@@ -48,7 +47,13 @@ FileMarks MarkFile(const std::filesystem::path& path) {
   try {
     ClassSessionFile session = ReadClassSessionFile(path);
     if (!session.Record) return {std::nullopt, session.Problem};
-    return {MarkStudent(*session.Record, NotebookText(path)), {}};
+    const std::string folder = path.parent_path().string();
+    const std::string reference = session.Record->SessionReference.Text();
+    // A session is marked once, under the name it is found by.
+    const std::filesystem::path found = FoundSessionPath(folder, reference, SessionFileExtension);
+    if (found.filename() != path.filename()) return {std::nullopt, {}, true};
+    const std::string notebook = FoundSessionPath(folder, reference, NotebookExtension);
+    return {MarkStudent(*session.Record, NotebookText(notebook)), {}};
   } catch (const std::exception& failure) {  // e.g. out of memory: this file only
     return {std::nullopt, std::string("could not be marked: ") + failure.what()};
   }
@@ -107,7 +112,7 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (results[i].Student) {
       marks.Students.push_back(std::move(*results[i].Student));
-    } else {
+    } else if (!results[i].OldTwin) {
       marks.Unreadable.push_back({files[i].filename().string(), results[i].Problem});
     }
   }

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "catalogue/catalogue_limits.h"
-#include "model/classwork/marks_text.h"
 #include "model/creation/session_creation.h"
 #include "session/session_file.h"
+#include "session/session_names.h"
 #include "session/session_repair.h"
 
 namespace {
@@ -40,7 +40,7 @@ ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
   auto repaired = std::make_unique<TSessionRecord>(*record);
   BringIntoRange(*repaired, InstalledCatalogueLimits());
   if (Bytes(*repaired) != Bytes(*record)) return Refused("damaged: values outside their ranges");
-  if (record->SessionReference.Text() != path.stem().string())
-    return Refused("holds another session (" + Utf8Text(record->SessionReference) + ")");
+  if (!NamesSession(path.stem().string(), record->SessionReference.Text()))
+    return Refused("holds another session (" + record->SessionReference.Utf8() + ")");
   return {std::move(record), {}};
 }

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/text/latin1.h"
-
 std::string DecimalText(std::optional<double> value, int decimals) {
   if (!value || !std::isfinite(*value)) return {};
   char buffer[64];
@@ -12,10 +10,6 @@ std::string DecimalText(std::optional<double> value, int decimals) {
                                     std::chars_format::fixed, decimals);
   if (result.ec != std::errc()) return {};
   return {std::begin(buffer), result.ptr};
-}
-
-std::string Utf8Text(const String32& text) {
-  return Utf8FromLatin1(text.Text());
 }
 
 std::string HtmlEscaped(std::string_view text) {

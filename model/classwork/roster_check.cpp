@@ -14,6 +14,7 @@
 #include "model/text/parameter_text.h"
 #include "model/text/typed_numbers.h"
 #include "session/session_file.h"
+#include "session/session_names.h"
 
 namespace {
 
@@ -135,11 +136,15 @@ CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
       check.Report(refusal->Message);
       continue;
     }
-    const std::string file = *SessionFileName(sessionFolder, scratch->SessionReference.Text());
+    const std::string stored = scratch->SessionReference.Text();
+    const std::string file = *SessionFileName(sessionFolder, stored);
     if (!sessionFiles.insert(file).second) {
-      check.Report("reference " + scratch->SessionReference.Text() + " appears twice");
+      check.Report("reference " + scratch->SessionReference.Utf8() + " appears twice");
     } else if (!choices.Replace && std::filesystem::exists(file)) {
-      check.Report("session file " + file + " exists already");
+      // Told by its UTF-8 name, even when the file still has its old one.
+      check.Report("session file " +
+                   SessionPath(std::string(sessionFolder), stored, SessionFileExtension) +
+                   " exists already");
     }
     if (checked.Problems.size() == problemsBefore) checked.Members.push_back(std::move(member));
   }

@@ -8,7 +8,7 @@
 
 SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebookText) {
   const SessionResults results =
-      ComputeResults(record, ParseNotebook(notebookText, record.SessionReference.Text()));
+      ComputeResults(record, ParseNotebook(notebookText, record.SessionReference.Utf8()));
   SessionFindings findings;
   for (const ResultRow& row : results.Rows) {
     if (row.Measurement < 1 || row.Measurement > MeasurementCount) continue;

@@ -4,7 +4,6 @@
 
 #include "model/analysis/decay_analysis.h"
 #include "model/classwork/lifetime_best_fit.h"
-#include "model/classwork/marks_text.h"
 #include "model/classwork/true_lifetime.h"
 
 namespace {
@@ -43,8 +42,8 @@ std::optional<double> RelativeDifference(std::optional<double> value,
 
 StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText) {
   StudentMarks marks;
-  marks.Reference = Utf8Text(record.SessionReference);
-  marks.Name = Utf8Text(record.StudentNames);
+  marks.Reference = record.SessionReference.Utf8();
+  marks.Name = record.StudentNames.Utf8();
   marks.SamplePrepared = record.SamplePrepared;
   marks.Prompts = CountOf(record.PromptRecorded);
   marks.Decays = CountOf(record.DecayRecorded);

@@ -6,7 +6,6 @@
 
 #include "model/common/program_version.h"
 #include "model/notebook/notebook_schema.h"
-#include "model/text/latin1.h"
 
 std::string IsoUtcTime(NotebookTime time) {
   using namespace std::chrono;
@@ -25,7 +24,7 @@ NotebookEntry BeginEntry(std::string_view event, const TSessionRecord& record, N
   NotebookEntry entry;
   entry[NotebookKey::Event] = event;
   entry[NotebookKey::Time] = IsoUtcTime(time);
-  entry[NotebookKey::Reference] = Utf8FromLatin1(record.SessionReference.Text());
+  entry[NotebookKey::Reference] = record.SessionReference.Utf8();
   entry[NotebookKey::Program] = ProgramVersion;
   return entry;
 }

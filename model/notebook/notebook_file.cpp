@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "model/creation/session_creation.h"
+#include "session/session_names.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool EndsInsideALine(int file) {
 
 std::optional<std::string> NotebookFileName(std::string_view folder, std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
-  return std::string(folder) + "/" + std::string(reference) + ".notebook";
+  return FoundSessionPath(std::string(folder), reference, NotebookExtension);
 }
 
 bool AppendToNotebook(std::string_view folder, std::string_view reference,
@@ -46,7 +47,7 @@ bool AppendToNotebook(std::string_view folder, std::string_view reference,
         entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const int file = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0) return false;
-    if (EndsInsideALine(file)) line.insert(0, "\n");
+    if (EndsInsideALine(file)) line = "\n" + line;
     const bool written = WriteAll(file, line) && ::fsync(file) == 0;
     const bool closed = ::close(file) == 0;
     return written && closed;

@@ -9,7 +9,8 @@
 // The lab notebook: <reference>.notebook beside the session file in the session folder, one
 // JSON object per line, only ever appended to.
 
-// The notebook's path for a reference; none for a reference that cannot name a file in the
+// The path the notebook of a reference is found at (FoundSessionPath: its UTF-8 name unless the
+// session is kept under its old name); none for a reference that cannot name a file in the
 // session folder.
 std::optional<std::string> NotebookFileName(std::string_view folder, std::string_view reference);
 

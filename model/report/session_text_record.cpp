@@ -4,6 +4,7 @@
 #include "model/text/parameter_text.h"
 #include "session/file_replacement.h"
 #include "session/session_file.h"
+#include "session/session_names.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::string SessionTextRecordText(const SessionTextRecordEntries& entries) {
 std::optional<std::string> SessionTextRecordFileName(std::string_view folder,
                                                      std::string_view reference) {
   if (!IsUsableReference(reference)) return std::nullopt;
-  return std::string(folder) + "/" + std::string(reference) + ".txt";
+  return FoundSessionPath(std::string(folder), reference, TextRecordExtension);
 }
 
 bool WriteSessionTextRecord(std::string_view folder, const SessionTextRecordEntries& entries) {

@@ -31,7 +31,8 @@ SessionTextRecordEntries TextRecordEntries(const SessionEntries& entries,
 // The record's text, all sixteen lines.
 std::string SessionTextRecordText(const SessionTextRecordEntries& entries);
 
-// Sessions/<reference>.txt; none for a reference that cannot name a file there.
+// <folder>/<reference>.txt, where it is found (FoundSessionPath); none for a reference that
+// cannot name a file there.
 std::optional<std::string> SessionTextRecordFileName(std::string_view folder,
                                                      std::string_view reference);
 

@@ -6,7 +6,7 @@
 
 #include "model/notebook/notebook_file.h"
 #include "model/notebook/notebook_schema.h"
-#include "model/text/latin1.h"
+#include "session/record_types.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ struct Notebook {
 // Reads notebook text forgivingly: lines that are not one JSON object (a torn last line,
 // garbage), lines of another reference, events of no measurement 1..10 and unknown fields are
 // passed over; a later event of a kind replaces an earlier one of its measurement; a
-// "session_reset" forgets everything before it.
+// "session_reset" forgets everything before it. The reference is UTF-8, as the notebook writes
+// it (a record's is String32::Utf8()).
 Notebook ParseNotebook(std::string_view text, std::string_view reference);
 
 // The notebook of the session with the reference (the record's Latin-1 text), read from

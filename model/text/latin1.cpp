@@ -42,20 +42,6 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
   return decoded;
 }
 
-std::string Utf8FromLatin1(std::string_view latin1) {
-  std::string utf8;
-  for (const char character : latin1) {
-    const auto code = static_cast<unsigned char>(character);
-    if (code < 0x80) {
-      utf8 += character;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return utf8;
-}
-
 char Latin1Capital(char character) {
   const auto code = static_cast<unsigned char>(character);
   // a..z, and à..þ except ÷ (0xF7): each capital stands 0x20 lower.

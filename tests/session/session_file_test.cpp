@@ -157,6 +157,12 @@ TEST_F(SessionFileTest, FileNameIsCutTo255Characters) {
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(name->size(), 255u);
   EXPECT_EQ(name->substr(0, 9), "Sessions/");
+
+  // A letter named in two UTF-8 bytes that would be cut in half is left out whole.
+  const auto accented =
+      SessionFileName(WorkingSessionFolder, std::string(245, 'R') + std::string(5, '\xDC'));
+  ASSERT_TRUE(accented.has_value());
+  EXPECT_EQ(*accented, "Sessions/" + std::string(245, 'R'));
 }
 
 TEST_F(SessionFileTest, SaveWithoutSessionsFolderFailsOnceAndKeepsMemory) {

@@ -54,7 +54,7 @@ std::string NotebookLine(const CountedLine& line) {
 }
 
 std::string NotebookLine(const AnalysisLine& line) {
-  Line written = Head(NotebookEvent::AnalysisSaved, "ABC");
+  Line written = Head(NotebookEvent::AnalysisSaved, line.Reference);
   written.update({{Key::Measurement, line.Measurement},
                   {Key::BackgroundChannels, {1, 700}},
                   {Key::DecayChannels, {790, 3500}},

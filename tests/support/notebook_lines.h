@@ -25,6 +25,7 @@ struct AnalysisLine {
   int Measurement = 1;
   double LifetimeNs = 4.81;
   double LifetimeSigmaNs = 0.016;
+  const char* Reference = "ABC";
 };
 
 std::string NotebookLine(const CountedLine& line);

@@ -5,9 +5,10 @@
 
 #include "session/session_file.h"
 #include "session/session_folder.h"
+#include "session/session_names.h"
 
 std::filesystem::path SessionFilePath(const std::string& reference) {
-  return std::filesystem::path(WorkingSessionFolder) / (reference + ".qlx");
+  return SessionPath(WorkingSessionFolder, reference, SessionFileExtension);
 }
 
 std::vector<char> FileBytes(const std::filesystem::path& path) {

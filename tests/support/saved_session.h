@@ -7,7 +7,7 @@
 
 #include "session/session_record.h"
 
-// The session file of a reference as it stands on disk.
+// The session file of a reference (Latin-1) as it stands on disk, under its UTF-8 name.
 std::filesystem::path SessionFilePath(const std::string& reference);
 
 // The whole file, byte for byte (empty when it cannot be read).

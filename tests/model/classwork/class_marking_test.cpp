@@ -271,6 +271,39 @@ TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEsca
   EXPECT_NE(fresh.find("No decay analysed yet."), std::string::npos);
 }
 
+// ÉLODIE's files still under the old Latin-1 name (É is byte 0xC9); MÜLLER's under the UTF-8 one
+// and, beside it, an old copy from before the session was worked. Each session is marked once,
+// with its own notebook's temperatures, as PLAIN, the same work under an ASCII name.
+TEST_F(ClassFolder, MarksASessionUnderItsOldNameAndASessionWithBothNamesOnce) {
+  const fs::path folder = scratch_.Path() / "Sessions";
+  WriteRecordedSession(folder, *recorded_, "PLAIN");
+  WriteRecordedSession(folder, *recorded_, "\xC9LODIE");
+  for (const std::string extension : {".qlx", ".notebook"})
+    fs::rename(folder / ("\xC3\x89LODIE" + extension), folder / ("\xC9LODIE" + extension));
+  WriteRecordedSession(folder, *recorded_, "M\xDCLLER");
+  Write(folder / "M\xDCLLER.qlx", *CreatedRecord("M\xDCLLER"), SessionRecordSize);
+
+  const ClassMarks marks = MarkClass(folder);
+  EXPECT_EQ(marks.Unreadable.size(), 3u);  // DAMAGED, OTHER and SHORT, as before
+  std::map<std::string, const StudentMarks*> students;
+  for (const StudentMarks& student : marks.Students) students[student.Reference] = &student;
+  ASSERT_EQ(students.size(), marks.Students.size());
+  ASSERT_EQ(students.size(), 5u);
+  const StudentMarks& plain = *students.at("PLAIN");
+  ASSERT_TRUE(plain.Fit.ActivationEnergy.has_value());
+  for (const char* accented : {"M\xC3\x9CLLER", "\xC3\x89LODIE"}) {
+    SCOPED_TRACE(accented);
+    const StudentMarks& student = *students.at(accented);
+    ASSERT_EQ(student.Measurements.size(), std::size_t{Measurements});
+    for (int m = 1; m <= Measurements; ++m) {
+      EXPECT_EQ(student.Measurements[m - 1].TemperatureC,
+                RecordedTemperature(*recorded_->Record, m, Measurements));
+    }
+    EXPECT_EQ(student.Name, "Eva Engine");  // not the old copy's
+    EXPECT_EQ(student.Fit.ActivationEnergy, plain.Fit.ActivationEnergy);
+  }
+}
+
 TEST_F(ClassFolder, OneWorkerOrTwoGiveTheSameMarks) {
   const fs::path folder = scratch_.Path() / "Sessions";
   for (int copy = 1; copy <= 5; ++copy)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "support/created_session.h"
@@ -94,6 +95,72 @@ TEST_F(LabSessionTest, LoadReadsTheSavedRecordAndResetKeepsTheHeader) {
   other.ResetSession();
   EXPECT_EQ(other.Session.CurrentMeasurement, 1);
   EXPECT_EQ(other.Session.SessionReference.Text(), "ABC");
+}
+
+// Session MÜLLER as an earlier version of the program named its files: with the Latin-1 bytes of
+// its reference (Ü is 0xDC), which are no UTF-8.
+class OldNamedSessionTest : public ::testing::Test {
+ protected:
+  static constexpr const char* Reference = "M\xDCLLER";
+  static constexpr const char* OldName = "Sessions/M\xDCLLER";
+  static constexpr const char* Utf8Name = "Sessions/M\xC3\x9CLLER";
+
+  static void WriteRecord(const std::string& path, int measurement) {
+    auto record = CreatedRecord(Reference);
+    record->CurrentMeasurement = measurement;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.get()), SessionRecordSize);
+  }
+
+  static int SavedMeasurement(const std::string& path) {
+    auto record = std::make_unique<TSessionRecord>();
+    std::ifstream(path, std::ios::binary)
+        .read(reinterpret_cast<char*>(record.get()), SessionRecordSize);
+    return record->CurrentMeasurement;
+  }
+
+  ScratchFolder folder;
+  LabSession lab{"Sessions"};
+};
+
+TEST_F(OldNamedSessionTest, IsLoadedAndItsFirstSaveMovesFileTextRecordAndNotebookTogether) {
+  const std::string old = OldName;
+  const std::string utf8 = Utf8Name;
+  WriteRecord(old + ".qlx", 3);
+  std::ofstream(old + ".txt", std::ios::binary) << "text record";
+  std::ofstream(old + ".notebook", std::ios::binary) << "{\"event\":\"test\",\"number\":1}\n";
+
+  ASSERT_TRUE(lab.LoadSession(Reference));
+  EXPECT_EQ(lab.Session.CurrentMeasurement, 3);
+  EXPECT_FALSE(lab.Note(Line(2)).NotebookFailed);  // not saved yet: the notebook stays with it
+  EXPECT_FALSE(fs::exists(utf8 + ".notebook"));
+
+  lab.Session.CurrentMeasurement = 4;
+  const CommitOutcome outcome = lab.Commit(Line(3));
+  EXPECT_FALSE(outcome.RecordFailed);
+  EXPECT_FALSE(outcome.NotebookFailed);
+  EXPECT_EQ(SavedMeasurement(utf8 + ".qlx"), 4);
+  EXPECT_EQ(FileText(utf8 + ".txt"), "text record");
+  EXPECT_EQ(FileText(utf8 + ".notebook"),
+            "{\"event\":\"test\",\"number\":1}\n{\"event\":\"test\",\"number\":2}\n"
+            "{\"event\":\"test\",\"number\":3}\n");
+  for (const char* extension : {".qlx", ".txt", ".notebook"})
+    EXPECT_FALSE(fs::exists(old + extension)) << extension;
+}
+
+TEST_F(OldNamedSessionTest, BesideItsUtf8NameIsPassedOverAndLeftAsItIs) {
+  const std::string old = std::string(OldName) + ".qlx";
+  WriteRecord(old, 3);
+  WriteRecord(std::string(Utf8Name) + ".qlx", 7);
+  const std::string before = FileText(old);
+
+  ASSERT_TRUE(lab.LoadSession(Reference));
+  EXPECT_EQ(lab.Session.CurrentMeasurement, 7);
+  lab.Session.CurrentMeasurement = 8;
+  EXPECT_FALSE(lab.Commit(Line(1)).RecordFailed);
+  EXPECT_EQ(SavedMeasurement(std::string(Utf8Name) + ".qlx"), 8);
+  EXPECT_EQ(FileText(old), before);
+  EXPECT_FALSE(fs::exists(std::string(OldName) + ".notebook"));
 }
 
 }  // namespace

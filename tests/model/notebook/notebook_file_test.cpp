@@ -257,11 +257,11 @@ TEST(NotebookFile, TimesAreUtcToTheSecond) {
   EXPECT_EQ(IsoUtcTime(sys_days{2030y / 1 / 1}), "2030-01-01T00:00:00Z");
 }
 
-TEST(NotebookFile, ALatin1ReferenceIsWrittenAsUtf8) {
+TEST(NotebookFile, ALatin1ReferenceIsWrittenAsUtf8InTheLineAndTheFileName) {
   const ScratchFolder folder;
   const auto record = CreatedRecord("\xC4Z");  // "ÄZ" in Latin-1
   ASSERT_TRUE(AppendToNotebook(WorkingSessionFolder, "\xC4Z", SessionResetEntry(*record, SavedAt)));
-  const Json line = Json::parse(FileText("Sessions/\xC4Z.notebook"));
+  const Json line = Json::parse(FileText("Sessions/\xC3\x84Z.notebook"));
   EXPECT_EQ(line["reference"], "\xC3\x84Z");
   // Read back under the record's own reference.
   ASSERT_TRUE(

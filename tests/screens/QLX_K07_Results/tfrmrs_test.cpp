@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
+#include "support/created_session.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
 #include "support/screen_bench.h"
@@ -37,15 +39,17 @@ void SaveMeasurement(TSessionRecord& record, int m, bool analysed, float chiSqua
 }
 
 std::string Counted(const char* event, int m, double minC, double maxC,
-                    double conversionsPerPulse = 0.01, double tacRangeNs = 50.0) {
-  return NotebookLine(CountedLine{event, "ABC", m, minC, maxC, conversionsPerPulse, tacRangeNs});
+                    double conversionsPerPulse = 0.01, double tacRangeNs = 50.0,
+                    const char* reference = "ABC") {
+  return NotebookLine(
+      CountedLine{event, reference, m, minC, maxC, conversionsPerPulse, tacRangeNs});
 }
 
 // Both curves of measurement m at a steady temperature, and its analysis.
-std::string Steady(int m, double temperatureC, double lifetimeNs) {
-  return Counted(NotebookEvent::PromptSaved, m, temperatureC, temperatureC) +
-         Counted(NotebookEvent::DecaySaved, m, temperatureC, temperatureC) +
-         NotebookLine(AnalysisLine{m, lifetimeNs, 0.02});
+std::string Steady(int m, double temperatureC, double lifetimeNs, const char* reference = "ABC") {
+  return Counted(NotebookEvent::PromptSaved, m, temperatureC, temperatureC, 0.01, 50.0, reference) +
+         Counted(NotebookEvent::DecaySaved, m, temperatureC, temperatureC, 0.01, 50.0, reference) +
+         NotebookLine(AnalysisLine{m, lifetimeNs, 0.02, reference});
 }
 
 }  // namespace
@@ -176,6 +180,47 @@ class ResultsTest : public QObject {
     QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
     QVERIFY(rs->FitSummaryLabel->text().contains(QStringLiteral(" kJ/mol     Lifetime at ")));
     QCOMPARE(rs->ArrheniusChart->chart()->series().size(), 4);  // 2 bars, the points, the line
+  }
+
+  // Session MÜLLER (Ü is byte 0xDC in the record, 0xC3 0x9C in UTF-8) under its UTF-8 name or
+  // the old Latin-1 one: the student logs in typing the reference in lower case, and the results
+  // screen shows the temperatures and the activation energy of the session's notebook.
+  void anAccentedSessionIsLoggedInToAndShowsItsResults_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("UTF-8 name") << QByteArray("Sessions/M\xC3\x9CLLER");
+    QTest::newRow("old Latin-1 name") << QByteArray("Sessions/M\xDCLLER");
+  }
+  void anAccentedSessionIsLoggedInToAndShowsItsResults() {
+    QFETCH(QByteArray, name);
+    const std::string path = name.toStdString();
+    const auto record = CreatedRecord("M\xDCLLER");
+    record->SamplePrepared = true;
+    SaveMeasurement(*record, 1, true);
+    SaveMeasurement(*record, 2, true);
+    std::ofstream(path + ".qlx", std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.get()), SessionRecordSize);
+    std::ofstream(path + ".notebook", std::ios::binary)
+        << Steady(1, 20.0, 6.0, "M\xC3\x9CLLER") + Steady(2, 30.0, 4.0, "M\xC3\x9CLLER");
+
+    TFRMSC* sc = bench->program->SessionControl.get();
+    bench->ArriveAt(TScreen::SessionControl, sc);
+    for (const QChar character : QString::fromUtf8("m\u00FCller"))  // keyClicks takes ASCII only
+      QTest::sendKeyEvent(QTest::Click, sc->Edit1, Qt::Key_unknown, QString(character),
+                          Qt::NoModifier);
+    QTest::keyClick(sc->Edit1, Qt::Key_Return);
+    QTest::keyClicks(sc->Edit2, QStringLiteral("secret"));
+    QTest::keyClick(sc->Edit2, Qt::Key_Return);
+    QCOMPARE(bench->recorder.infos, QStringList());
+    QCOMPARE(sc->Edit1->text(), QString::fromUtf8("M\u00DCLLER"));
+    QCOMPARE(sc->Edit3->text(), QStringLiteral("A. Student"));
+
+    Click(sc->Button12);  // "Results"
+    QVERIFY(QTest::qWaitForWindowActive(rs));
+    QCOMPARE(rs->TableWidget1->rowCount(), 2);
+    QCOMPARE(Cell(0, 1), QStringLiteral("20.00"));
+    QCOMPARE(Cell(1, 1), QStringLiteral("30.00"));
+    QCOMPARE(PlottedPoints(), 2);
+    QVERIFY(rs->Label1->text().startsWith(QStringLiteral("Ea = ")));
   }
 
   void returnGoesBackToSessionControl() {

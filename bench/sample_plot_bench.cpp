@@ -5,7 +5,6 @@
 #include "catalogue/fluorophore_catalogue.h"
 #include "model/plot/raster.h"
 #include "model/plot/sample_plot.h"
-#include "model/sample/sample_preparation.h"
 #include "session/session_record.h"
 
 // One redraw of the sample spectra plot, as every arrow click and paint asks for: the frame,
@@ -21,11 +20,11 @@ static void DrawSpectraPlot(benchmark::State& state) {
   session->AbsorptionScaling = 1.0f;
   session->QuantumYield = 1.0f;
   session->SampleConcentration = 1e-5f;
-  TSamplePreparation prep;
-  prep.CursorWavelength = 450;
+  constexpr int cursorWavelength = 450;  // nm
   Raster plot(SpectraPlotWidth, SpectraPlotHeight);
   for (auto _ : state) {
-    DrawSpectra(plot, *session, AbsorbanceRange::UpToHalf, prep);
+    benchmark::DoNotOptimize(
+        DrawSpectra(plot, *session, AbsorbanceRange::UpToHalf, cursorWavelength));
     benchmark::DoNotOptimize(plot.Pixels().data());
   }
 }

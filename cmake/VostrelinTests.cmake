@@ -52,3 +52,25 @@ function(vostrelin_check_test_registration)
                    -DREGISTERED=${list_file} -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestRegistration.cmake)
   set_tests_properties(test_registration PROPERTIES LABELS unit)
 endfunction()
+
+# vostrelin_wrong_way_include(NAME LIBRARY target SEES header FAILS header)
+# Adds the test NAME: a file that includes a header of LIBRARY itself (SEES) and then one of a
+# library it does not link (FAILS), built with LIBRARY's include roots as LIBRARY's own files
+# are. It passes only when the build stops at FAILS for want of the header. The probe is built
+# by the test alone, never by the project's build.
+function(vostrelin_wrong_way_include name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "LIBRARY;SEES;FAILS" "")
+  set(probe_source ${CMAKE_CURRENT_BINARY_DIR}/wrong_way/${name}.cpp)
+  file(CONFIGURE OUTPUT ${probe_source} CONTENT
+       "#include \"${ARG_SEES}\"\n#include \"${ARG_FAILS}\"\n")
+  add_library(${name} OBJECT EXCLUDE_FROM_ALL ${probe_source})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARY})
+  vostrelin_use_project_options(${name})
+  string(REPLACE "." "\\." missing ${ARG_FAILS})
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${name})
+  # GCC's and clang's words for a missing header. The probes share the build folder's tool, so
+  # they run one at a time.
+  set_tests_properties(${name} PROPERTIES
+    LABELS unit RESOURCE_LOCK build_folder
+    PASS_REGULAR_EXPRESSION "${missing}(: No such file or directory|' file not found)")
+endfunction()

@@ -1,7 +1,5 @@
 #include "model/plot/sample_plot.h"
 
-#include "model/sample/sample_preparation.h"
-#include "model/text/fixed_point_text.h"
 #include "session/session_record.h"
 
 namespace {
@@ -37,10 +35,6 @@ void DrawTrace(Raster& plot, RgbColour colour, int startRow, auto rowAt) {
   plot.MoveTo(Column(FirstWavelength), startRow);
   for (int wavelength = FirstWavelength; wavelength <= LastWavelength; ++wavelength)
     plot.LineTo(Column(wavelength), rowAt(wavelength));
-}
-
-std::string TwoDecimals(const char* caption, float value) {
-  return caption + FixedPointText(value, 2);
 }
 
 }  // namespace
@@ -79,12 +73,12 @@ float RelativeFluorescence(const TSessionRecord& session, int wavelength, float 
                             session.FluorescenceSpectrum[wavelength] / peak);
 }
 
-bool DrawSpectra(Raster& plot, const TSessionRecord& session, AbsorbanceRange range,
-                 TSamplePreparation& prep) {
+std::optional<SpectraReadouts> DrawSpectra(Raster& plot, const TSessionRecord& session,
+                                           AbsorbanceRange range, int cursorWavelength) {
   plot.Pen = Colours::Black;
   plot.Brush = Colours::White;
   plot.Rectangle(0, 0, SpectraPlotWidth, SpectraPlotHeight);
-  if (session.SampleConcentration == 0.0f) return false;
+  if (session.SampleConcentration == 0.0f) return std::nullopt;
 
   const float factor = RangeFactor(range);
   DrawTrace(plot, Colours::Green, TopRow, [&](int wavelength) {
@@ -100,20 +94,11 @@ bool DrawSpectra(Raster& plot, const TSessionRecord& session, AbsorbanceRange ra
                            session.QuantumYield / peak));
   });
 
-  const int cursor = prep.CursorWavelength;
   plot.Pen = Colours::Black;
-  plot.MoveTo(Column(cursor), ZeroRow);
-  plot.LineTo(Column(cursor), TopRow);
+  plot.MoveTo(Column(cursorWavelength), ZeroRow);
+  plot.LineTo(Column(cursorWavelength), TopRow);
 
-  prep.SolventReadout = SolventAbsorbance(session, cursor);
-  prep.SoluteReadout = SoluteAbsorbance(session, cursor);
-  prep.FluorescenceReadout = RelativeFluorescence(session, cursor, peak);
-  return true;
-}
-
-SpectraReadoutTexts ReadoutTexts(const TSamplePreparation& prep) {
-  return {"Wavelength (nm) : " + std::to_string(prep.CursorWavelength),
-          TwoDecimals("Solvent absorption : ", prep.SolventReadout),
-          TwoDecimals("Solute absorption : ", prep.SoluteReadout),
-          TwoDecimals("Fluorescence : ", prep.FluorescenceReadout)};
+  return SpectraReadouts{SolventAbsorbance(session, cursorWavelength),
+                         SoluteAbsorbance(session, cursorWavelength),
+                         RelativeFluorescence(session, cursorWavelength, peak)};
 }

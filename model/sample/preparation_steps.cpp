@@ -106,9 +106,7 @@ void BeginSpectra(TSamplePreparation& prep) {
   prep.PrepStep = TPrepStep::Spectra;
   prep.Range = AbsorbanceRange::UpTo2;
   prep.CursorWavelength = FirstWavelength;
-  prep.SolventReadout = 0.0f;
-  prep.SoluteReadout = 0.0f;
-  prep.FluorescenceReadout = 0.0f;
+  prep.Readouts = {};
 }
 
 void BeginStep(TSamplePreparation& prep, TSessionRecord& record, TPrepStep step) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/plot/sample_plot.h"
 #include "model/sample/sample_preparation.h"
 
 struct TSessionRecord;

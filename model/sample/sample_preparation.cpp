@@ -30,6 +30,10 @@ std::string OneDecimal(const char* caption, float value) {
   return caption + FixedPointText(value, 1);
 }
 
+std::string TwoDecimals(const char* caption, float value) {
+  return caption + FixedPointText(value, 2);
+}
+
 }  // namespace
 
 float FlaskFillLimit(int flaskIndex) {
@@ -93,4 +97,11 @@ std::string WeightText(float milligrams) {
 
 std::string VolumeText(float millilitres) {
   return OneDecimal("Volume = ", millilitres);
+}
+
+SpectraReadoutTexts ReadoutTexts(const TSamplePreparation& prep) {
+  return {"Wavelength (nm) : " + std::to_string(prep.CursorWavelength),
+          TwoDecimals("Solvent absorption : ", prep.Readouts.Solvent),
+          TwoDecimals("Solute absorption : ", prep.Readouts.Solute),
+          TwoDecimals("Fluorescence : ", prep.Readouts.Fluorescence)};
 }

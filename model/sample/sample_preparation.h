@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/plot/sample_plot.h"
+#include "model/sample/spectra_readouts.h"
 
 struct TSessionRecord;
 
@@ -28,10 +28,8 @@ struct TSamplePreparation {
   int AliquotIndex = 0;                // the aliquot of step 3
   int DilutionFlaskIndex = 0;          // the flask of step 3
   AbsorbanceRange Range = AbsorbanceRange::UpTo2;
-  int CursorWavelength = 200;        // nm, the spectrum cursor
-  float SolventReadout = 0.0f;       // solvent absorbance at the cursor
-  float SoluteReadout = 0.0f;        // solute absorbance at the cursor, at most 2.0
-  float FluorescenceReadout = 0.0f;  // fluorescence at the cursor, 1.0 = peak at yield 1
+  int CursorWavelength = 200;  // nm, the spectrum cursor
+  SpectraReadouts Readouts;    // the values last read at the cursor
 };
 
 constexpr float BalanceCapacity = 1000.0f;  // mg; the balance shows no more
@@ -68,3 +66,13 @@ void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep);
 // (FixedPointText).
 std::string WeightText(float milligrams);
 std::string VolumeText(float millilitres);
+
+// The texts of the four readouts: the cursor wavelength and the three values with two decimals,
+// rounded as every shown number is (FixedPointText).
+struct SpectraReadoutTexts {
+  std::string Wavelength;    // "Wavelength (nm) : 200"
+  std::string Solvent;       // "Solvent absorption : 0.00"
+  std::string Solute;        // "Solute absorption : 0.00"
+  std::string Fluorescence;  // "Fluorescence : 0.00"
+};
+SpectraReadoutTexts ReadoutTexts(const TSamplePreparation& prep);

@@ -142,7 +142,8 @@ class TFRMMS : public ScreenForm {
   void ShowQuantities();
   void ShowRange();
   void ShowReadouts();
-  // Draws into the plot's raster and shows the readouts if they were set.
+  // Draws into the plot's raster; with a solution, hands the readouts at the cursor to the
+  // preparation and shows them.
   void RenderSpectra();
 
   TSamplePreparation prep_;

@@ -4,6 +4,7 @@
 
 #include <QSignalBlocker>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "model/notebook/notebook_events.h"
@@ -94,7 +95,11 @@ void TFRMMS::DrawSpectra() {
 }
 
 void TFRMMS::RenderSpectra() {
-  if (::DrawSpectra(plot_, session_.Session, prep_.Range, prep_)) ShowReadouts();
+  const std::optional<SpectraReadouts> readouts =
+      ::DrawSpectra(plot_, session_.Session, prep_.Range, prep_.CursorWavelength);
+  if (!readouts) return;
+  prep_.Readouts = *readouts;
+  ShowReadouts();
 }
 
 void TFRMMS::Add(TPrepStep step) {

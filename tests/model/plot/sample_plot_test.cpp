@@ -38,8 +38,12 @@ class SampleSpectraTest : public ::testing::Test {
       session->FluorescenceSpectrum[wavelength] = 0.02f - 0.0002f * std::abs(wavelength - 500);
   }
 
+  // Draws and, as the screen does, hands the readouts at the cursor to the preparation.
   bool Draw(AbsorbanceRange range = AbsorbanceRange::UpTo2) {
-    return DrawSpectra(plot, *session, range, prep);
+    const std::optional<SpectraReadouts> readouts =
+        DrawSpectra(plot, *session, range, prep.CursorWavelength);
+    if (readouts) prep.Readouts = *readouts;
+    return readouts.has_value();
   }
 
   std::unique_ptr<TSessionRecord> session = std::make_unique<TSessionRecord>();
@@ -56,7 +60,7 @@ TEST_F(SampleSpectraTest, WithoutASolutionOnlyTheFrameIsDrawnAndTheReadoutsStay)
   plot.Pen = Colours::Red;
   plot.MoveTo(0, 100);
   plot.LineTo(603, 100);  // an earlier picture is wiped
-  prep.SolventReadout = 0.37f;
+  prep.Readouts.Solvent = 0.37f;
 
   EXPECT_FALSE(Draw());
 
@@ -65,7 +69,7 @@ TEST_F(SampleSpectraTest, WithoutASolutionOnlyTheFrameIsDrawnAndTheReadoutsStay)
   EXPECT_EQ(plot.Pixels(), frame.Pixels());
   EXPECT_EQ(plot.Pixel(602, 201), Colours::Black);
   EXPECT_EQ(plot.Pixel(601, 200), Colours::White);
-  EXPECT_EQ(prep.SolventReadout, 0.37f);
+  EXPECT_EQ(prep.Readouts.Solvent, 0.37f);
 }
 
 TEST_F(SampleSpectraTest, SoluteAbsorbanceRowsScaleWithTheRange) {
@@ -106,7 +110,7 @@ TEST_F(SampleSpectraTest, SoluteAbsorbanceIsLimitedTo2InTraceAndReadout) {
   for (float& value : session->SoluteAbsorption) value = 1e7f;  // absorbance 10
   ASSERT_TRUE(Draw());
   EXPECT_EQ(TopRow(plot, Column(400), Colours::Blue), 1);
-  EXPECT_EQ(prep.SoluteReadout, 2.0f);
+  EXPECT_EQ(prep.Readouts.Solute, 2.0f);
   EXPECT_EQ(ReadoutTexts(prep).Solute, "Solute absorption : 2.00");
 }
 
@@ -176,12 +180,4 @@ TEST_F(SampleSpectraTest, ReadoutsAreTheValuesAtTheCursorWhateverTheRange) {
     EXPECT_EQ(texts.Solute, "Solute absorption : 0.37");
     EXPECT_EQ(texts.Fluorescence, "Fluorescence : 0.80");
   }
-}
-
-TEST(SampleSpectraReadouts, StartAt200WithZeros) {
-  const SpectraReadoutTexts texts = ReadoutTexts(TSamplePreparation{});
-  EXPECT_EQ(texts.Wavelength, "Wavelength (nm) : 200");
-  EXPECT_EQ(texts.Solvent, "Solvent absorption : 0.00");
-  EXPECT_EQ(texts.Solute, "Solute absorption : 0.00");
-  EXPECT_EQ(texts.Fluorescence, "Fluorescence : 0.00");
 }

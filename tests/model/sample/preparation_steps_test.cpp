@@ -263,7 +263,7 @@ TEST(PreparationSteps, ReadoutsFollowTheCursorOnlyAtTheSpectra) {
       {PreparingAt(TPrepStep::Spectra), "Wavelength (nm) : 450", "Solvent absorption : 0.25"}};
   for (auto c : cases) {
     c.prep.CursorWavelength = 450;
-    c.prep.SolventReadout = 0.25f;
+    c.prep.Readouts.Solvent = 0.25f;
     const SpectraReadoutTexts shown = ShownReadouts(c.prep);
     EXPECT_EQ(shown.Wavelength, c.wavelength);
     EXPECT_EQ(shown.Solvent, c.solvent);

@@ -105,6 +105,14 @@ TEST(SamplePreparation, QuantitiesShowWithOneRoundedDecimal) {
   EXPECT_EQ(VolumeText(0.45f), "Volume = 0.5");
 }
 
+TEST(SampleSpectraReadouts, StartAt200WithZeros) {
+  const SpectraReadoutTexts texts = ReadoutTexts(TSamplePreparation{});
+  EXPECT_EQ(texts.Wavelength, "Wavelength (nm) : 200");
+  EXPECT_EQ(texts.Solvent, "Solvent absorption : 0.00");
+  EXPECT_EQ(texts.Solute, "Solute absorption : 0.00");
+  EXPECT_EQ(texts.Fluorescence, "Fluorescence : 0.00");
+}
+
 // 10.0 mg of a polymer with 1 % fluorophore (300 g/mol) in 10.0 ml; an aliquot of it made up
 // to 10.0 ml: 100 ul give 1e-4 × 10 × 1000 / (10 × 300 × 10) × 1 / 100 = 3.33e-7 mol/L, and
 // 200 ul twice that.

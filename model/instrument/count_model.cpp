@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/common/random.h"
-#include "model/instrument/instrument_scales.h"
 #include "session/record_units.h"
+#include "session/switch_scales.h"
 
 namespace {
 
@@ -165,10 +165,7 @@ float LifetimeAt(const TSampleState& sample, const TInstrumentSettings& settings
 }
 
 int ChannelShift(const TInstrumentSettings& settings, int timeScale) {
-  float delay = 0.0f;
-  for (int line = 1; line <= 6; ++line) {
-    if (settings.DelayLines[line]) delay += static_cast<float>(DelayLineNs.at(line - 1));
-  }
+  auto delay = static_cast<float>(TotalDelayNs(settings.DelayLines));
   if (settings.DelaySide == TDelaySide::Start) delay = -delay;
   delay += Detectors()[settings.DetectorIndex].TransitTime;
   return static_cast<int>(delay / (static_cast<float>(timeScale) * BaseChannelWidth));

@@ -5,6 +5,7 @@
 #include "session/indexed_array.h"
 #include "session/reset_values.h"
 #include "session/session_record.h"
+#include "session/switch_scales.h"
 
 // Where the switched-in delay lines sit: on the start (lamp) signal, which moves the decay
 // earlier, or on the stop (detector) signal, which moves it later.
@@ -35,7 +36,7 @@ struct TInstrumentSettings {
   std::int32_t TacRange = 1;         // 1..3: 50, 100, 200 ns
   std::int32_t RangeMultiplier = 1;  // 1..3: ×1, ×10, ×100
   TDelaySide DelaySide = TDelaySide::Start;
-  OneBased<bool, 6> DelayLines{};  // 1, 2, 4, 8, 16, 32 ns switched in
+  OneBased<bool, DelayLineCount> DelayLines{};  // 1, 2, 4, 8, 16, 32 ns switched in
 
   std::int32_t DetectorIndex = 1;  // into Detectors()
   bool DetectorOn = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session/switch_scales.h"
+
 namespace {
 
 template <typename Choice>
@@ -25,7 +27,7 @@ void CopyCommonFields(const From& from, To& to) {
   to.SampleTemperature = from.SampleTemperature;
   to.TacRange = from.TacRange;
   to.RangeMultiplier = from.RangeMultiplier;
-  for (int i = 1; i <= 6; ++i) to.DelayLines[i] = from.DelayLines[i];
+  for (int line = 1; line <= DelayLineCount; ++line) to.DelayLines[line] = from.DelayLines[line];
   to.DetectorIndex = from.DetectorIndex;
   to.DetectorOn = from.DetectorOn;
   to.LampIndex = from.LampIndex;

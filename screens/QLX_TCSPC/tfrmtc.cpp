@@ -9,10 +9,17 @@
 
 #include "catalogue/instrument_catalogue.h"
 #include "screens/QLX_TCSPC/tfrmtc_layout.h"
+#include "session/switch_scales.h"
 
 namespace {
 
-const QStringList BandpassItems{"1", "2", "4", "8", "16", "32"};
+// A switch's captions: each position's value on its scale, followed by the unit.
+template <std::size_t Size>
+QStringList ScaleCaptions(const std::array<int, Size>& scale, const QString& unit = {}) {
+  QStringList captions;
+  for (const int value : scale) captions << QString::number(value) + unit;
+  return captions;
+}
 
 // The control's place in the screen's layout table; the radio groups share their height out
 // among their buttons.
@@ -99,7 +106,7 @@ void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorC
   controls.Edit = NewEdit(names.Edit, this);
   controls.Lamp = NewLamp(names.Lamp, this);
   controls.Bandpass =
-      NewRadioGroup(names.Bandpass, QStringLiteral("Bandpass (nm)"), BandpassItems,
+      NewRadioGroup(names.Bandpass, QStringLiteral("Bandpass (nm)"), ScaleCaptions(BandpassNm),
                     QString::fromLatin1(names.BandpassButton), controls.BandpassButtons, this);
   controls.FilterTitle = NewLabel(names.FilterTitle, QStringLiteral("Filter"), this);
   controls.Filter = NewList(names.Filter, this);
@@ -111,16 +118,18 @@ void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorC
 }
 
 void TFRMTC::CreateTimingControls() {
-  RadioGroup3 =
-      NewRadioGroup("RadioGroup3", QStringLiteral("TAC Range"), {"50ns", "100ns", "200ns"},
-                    QStringLiteral("Rg3Button"), Rg3Button, this);
-  RadioGroup4 = NewRadioGroup("RadioGroup4", QStringLiteral("Multiplier"), {"1", "10", "100"},
-                              QStringLiteral("Rg4Button"), Rg4Button, this);
+  RadioGroup3 = NewRadioGroup("RadioGroup3", QStringLiteral("TAC Range"),
+                              ScaleCaptions(TacRangeNs, QStringLiteral("ns")),
+                              QStringLiteral("Rg3Button"), Rg3Button, this);
+  RadioGroup4 =
+      NewRadioGroup("RadioGroup4", QStringLiteral("Multiplier"), ScaleCaptions(RangeMultipliers),
+                    QStringLiteral("Rg4Button"), Rg4Button, this);
   RadioGroup5 = NewRadioGroup("RadioGroup5", QStringLiteral("Delay"), {"Start", "Stop"},
                               QStringLiteral("Rg5Button"), Rg5Button, this);
   CheckGroup1 = Named(new QGroupBox(QStringLiteral("Delay (ns)"), this), "CheckGroup1");
-  for (int i = 1; i <= 6; ++i) {
-    CG1Box[i] = Named(new QCheckBox(BandpassItems[i - 1], CheckGroup1),
+  const QStringList delayCaptions = ScaleCaptions(DelayLineNs);
+  for (int i = 1; i <= DelayLineCount; ++i) {
+    CG1Box[i] = Named(new QCheckBox(delayCaptions[i - 1], CheckGroup1),
                       QStringLiteral("CG1Box") + QString::number(i));
     CG1Box[i]->setGeometry(6 + (i - 1) * 35, 22, 35, 17);
   }

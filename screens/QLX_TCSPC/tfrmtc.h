@@ -23,6 +23,7 @@
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/status_lamp.h"
 #include "session/indexed_array.h"
+#include "session/switch_scales.h"
 
 // The rate meter's list, top row first.
 struct RateMeterRow {
@@ -78,7 +79,7 @@ class TFRMTC : public ScreenForm {
   QLineEdit* Edit1;
   StatusLamp* Shape1;
   QGroupBox* RadioGroup1;
-  OneBased<QRadioButton*, 6> Rg1Button;
+  OneBased<QRadioButton*, ChoiceCount(BandpassNm)> Rg1Button;
   QLabel* Label03;
   QComboBox* ComboBox1;
   QCheckBox* CheckBox1;
@@ -88,19 +89,19 @@ class TFRMTC : public ScreenForm {
   QLineEdit* Edit2;
   StatusLamp* Shape2;
   QGroupBox* RadioGroup2;
-  OneBased<QRadioButton*, 6> Rg2Button;
+  OneBased<QRadioButton*, ChoiceCount(BandpassNm)> Rg2Button;
   QLabel* Label06;
   QComboBox* ComboBox2;
   QCheckBox* CheckBox2;
 
   QGroupBox* RadioGroup3;
-  OneBased<QRadioButton*, 3> Rg3Button;
+  OneBased<QRadioButton*, ChoiceCount(TacRangeNs)> Rg3Button;
   QGroupBox* RadioGroup4;
-  OneBased<QRadioButton*, 3> Rg4Button;
+  OneBased<QRadioButton*, ChoiceCount(RangeMultipliers)> Rg4Button;
   QGroupBox* RadioGroup5;
   OneBased<QRadioButton*, 2> Rg5Button;
   QGroupBox* CheckGroup1;
-  OneBased<QCheckBox*, 6> CG1Box;
+  OneBased<QCheckBox*, DelayLineCount> CG1Box;
 
   QLabel* Label07;
   QComboBox* ComboBox3;

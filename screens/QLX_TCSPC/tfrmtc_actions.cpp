@@ -185,7 +185,7 @@ void TFRMTC::ShowSettings() {
   CheckPosition(Rg3Button, s.TacRange);
   CheckPosition(Rg4Button, s.RangeMultiplier);
   (s.DelaySide == TDelaySide::Stop ? Rg5Button[2] : Rg5Button[1])->setChecked(true);
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= DelayLineCount; ++i) {
     const QSignalBlocker quiet(CG1Box[i]);
     CG1Box[i]->setChecked(s.DelayLines[i]);
   }
@@ -228,7 +228,7 @@ void TFRMTC::ReadSettingsFromControls() {
   s.TacRange = CheckedPosition(Rg3Button);
   s.RangeMultiplier = CheckedPosition(Rg4Button);
   s.DelaySide = Rg5Button[2]->isChecked() ? TDelaySide::Stop : TDelaySide::Start;
-  for (int i = 1; i <= 6; ++i) s.DelayLines[i] = CG1Box[i]->isChecked();
+  for (int i = 1; i <= DelayLineCount; ++i) s.DelayLines[i] = CG1Box[i]->isChecked();
   s.ExcitationShutterOpen = CheckBox1->isChecked();
   s.EmissionShutterOpen = CheckBox2->isChecked();
   s.DetectorOn = CheckBox3->isChecked();

@@ -44,10 +44,11 @@ TSettingsProgress AdvanceSettings(TInstrumentSettings& settings) {
   constexpr std::int32_t NanometreStep = TenthsPerNanometre;
   constexpr std::int32_t TemperatureStep = 1;  // 0.01 degC
   TSettingsProgress progress;
-  progress.Excitation = StepToward(settings.ExcitationWavelength, settings.ExcitationTarget,
-                                   NanometreStep, settings.ExcitationMoving);
-  progress.Emission = StepToward(settings.EmissionWavelength, settings.EmissionTarget,
-                                 NanometreStep, settings.EmissionMoving);
+  const auto advance = [](TMonochromator& m) {
+    return StepToward(m.Wavelength, m.Target, NanometreStep, m.Moving);
+  };
+  progress.Excitation = advance(settings.Excitation);
+  progress.Emission = advance(settings.Emission);
   progress.Temperature = StepToward(settings.SampleTemperature, settings.TemperatureTarget,
                                     TemperatureStep, settings.TemperatureMoving);
   return progress;

@@ -153,7 +153,6 @@ class TFRMTC : public ScreenForm {
   void CGBoxChange();
   void PaintBox1Click(QPoint position);
   void PaintBox1Paint();
-  void RgScaleChange();
   void UpDown1Click();
   // The 100 ms tick: movement, count model, counting, drawing and the rate meter.
   void Timer1Timer();
@@ -161,7 +160,7 @@ class TFRMTC : public ScreenForm {
  private:
   LabSession& session_;
   ScreenManager& screens_;
-  // The names and the members of one monochromator's column of controls.
+  // The names of one monochromator's column of controls, its members and the settings it shows.
   struct MonochromatorNames {
     const char* Title;
     const char* Caption;
@@ -175,30 +174,38 @@ class TFRMTC : public ScreenForm {
     const char* Shutter;
   };
   struct MonochromatorControls {
+    TMonochromator TInstrumentSettings::*Settings;
     QLabel*& Title;
     QLabel*& Wavelength;
     QLineEdit*& Edit;
     StatusLamp*& Lamp;
     QGroupBox*& Bandpass;
-    OneBased<QRadioButton*, 6>& BandpassButtons;
+    OneBased<QRadioButton*, ChoiceCount(BandpassNm)>& BandpassButtons;
     QLabel*& FilterTitle;
     QComboBox*& Filter;
     QCheckBox*& Shutter;
   };
-  void CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls);
+  void CreateMonochromator(const MonochromatorNames& names, const MonochromatorControls& controls);
   void ShowSettings();
   // A monochromator's controls from its settings.
-  void ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, std::int32_t filter,
-                         bool shutterOpen, QLabel* label, QLineEdit* edit,
-                         OneBased<QRadioButton*, 6>& buttons, QComboBox* list, QCheckBox* shutter);
+  void ShowMonochromator(const MonochromatorControls& controls);
   void CreateTimingControls();
   void CreateSourceControls();
   void CreateReadouts();
   void ConnectHandlers();
+  // The switches whose state is a setting: each change goes into the settings as it happens.
+  void ConnectSwitches();
   void SetTabOrder();
 
+  TMonochromator& SettingsOf(const MonochromatorControls& controls) {
+    return instrument_.Settings.*controls.Settings;
+  }
+  // A wavelength edit's value becomes its monochromator's target.
+  void AimAtTypedWavelength(const MonochromatorControls& controls);
+  void ChooseFilter(const MonochromatorControls& controls);
+
   void MeasurementTick();
-  void ReadSettingsFromControls();
+  void ShowMonochromatorMovement(const TMovement& movement, const MonochromatorControls& controls);
   void ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* label,
                     const QString& text);
   void ShowLampLimits();
@@ -212,6 +219,8 @@ class TFRMTC : public ScreenForm {
   TAnalyserDisplay display_;
   TCountingWatch watch_;  // the counting into the analyser since it was last cleared
   bool ticking_ = false;
+  const MonochromatorControls excitation_;
+  const MonochromatorControls emission_;
 };
 
 // Shows the program's measurement screen working on the given curve of the current measurement.

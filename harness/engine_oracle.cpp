@@ -79,7 +79,7 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
   m.DarkRate = DetectorDarkRate(s.DetectorIndex);
   m.DarkTacRate = static_cast<float>(s.LampFrequency) * m.DarkRate * static_cast<float>(k) * 5e-05f;
   // No light: lamp off (then no starts either, so no dark conversions) or a shutter closed.
-  if (!s.LampOn || !s.ExcitationShutterOpen || !s.EmissionShutterOpen) {
+  if (!s.LampOn || !s.Excitation.ShutterOpen || !s.Emission.ShutterOpen) {
     if (!s.LampOn) m.DarkTacRate = 0.0f;
     m.PhotonRate = m.SignalTacRate = 0.0f;
     carries.SignalCarry = 0.0f;
@@ -106,8 +106,8 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
   OracleConvolve(m.LampProfile, m.ChannelResponse);
   // The monochromators' wavelength windows (nm).
   int exLow = 0, exHigh = 0, emLow = 0, emHigh = 0;
-  OracleWindow(s.ExcitationWavelength, s.ExcitationBandpass, exLow, exHigh);
-  OracleWindow(s.EmissionWavelength, s.EmissionBandpass, emLow, emHigh);
+  OracleWindow(s.Excitation.Wavelength, s.Excitation.Bandpass, exLow, exHigh);
+  OracleWindow(s.Emission.Wavelength, s.Emission.Bandpass, emLow, emHigh);
   // Photons per second reaching the detector: a tenth of the lamp light through both windows
   // and filters for the scatterer, else absorbed in the excitation window times emitted and
   // seen in the emission window.
@@ -117,19 +117,19 @@ void OracleCountModel(const TInstrumentSettings& s, const TSampleState& sample, 
     const int low = exLow > emLow ? exLow : emLow;
     const int high = exHigh < emHigh ? exHigh : emHigh;
     for (int w = low; w <= high; ++w) {
-      sum += LampSpectrum(s.LampIndex, w) * FilterTransmission(s.ExcitationFilter, w) *
-             FilterTransmission(s.EmissionFilter, w);
+      sum += LampSpectrum(s.LampIndex, w) * FilterTransmission(s.Excitation.Filter, w) *
+             FilterTransmission(s.Emission.Filter, w);
     }
     m.PhotonRate = m.PhotonRate / 10.0f * sum;
   } else {
     float ex = 0.0f;
     for (int w = exLow; w <= exHigh; ++w) {
-      ex += LampSpectrum(s.LampIndex, w) * FilterTransmission(s.ExcitationFilter, w) *
+      ex += LampSpectrum(s.LampIndex, w) * FilterTransmission(s.Excitation.Filter, w) *
             sample.SampleExcitation[w];
     }
     float em = 0.0f;
     for (int w = emLow; w <= emHigh; ++w) {
-      em += FilterTransmission(s.EmissionFilter, w) * sample.SampleEmission[w] *
+      em += FilterTransmission(s.Emission.Filter, w) * sample.SampleEmission[w] *
             DetectorSensitivity(s.DetectorIndex, w);
     }
     m.PhotonRate = m.PhotonRate * ex * em;

@@ -29,9 +29,9 @@ TInstrumentSettings WorstCaseSettings() {
   s.LampFrequency = 5000;
   s.LampOn = true;
   s.DetectorOn = true;
-  s.ExcitationWavelength = s.ExcitationTarget = 4000;
-  s.EmissionWavelength = s.EmissionTarget = 4000;
-  s.ExcitationShutterOpen = s.EmissionShutterOpen = true;
+  s.Excitation.Wavelength = s.Excitation.Target = 4000;
+  s.Emission.Wavelength = s.Emission.Target = 4000;
+  s.Excitation.ShutterOpen = s.Emission.ShutterOpen = true;
   return s;
 }
 
@@ -53,11 +53,11 @@ void TypicalDecay(TInstrumentSettings& s, TSampleState& sample) {
   s.LampIndex = FirstLed + led;
   s.LampOn = true;
   s.DetectorOn = true;
-  s.ExcitationWavelength = s.ExcitationTarget = LedPeaks[led] * 10;
+  s.Excitation.Wavelength = s.Excitation.Target = LedPeaks[led] * 10;
   const int emissionPeak = PeakOf(record->FluorescenceSpectrum, FirstWavelength, LastWavelength);
-  s.EmissionWavelength = s.EmissionTarget = emissionPeak * 10;
-  s.ExcitationBandpass = s.EmissionBandpass = 4;
-  s.ExcitationShutterOpen = s.EmissionShutterOpen = true;
+  s.Emission.Wavelength = s.Emission.Target = emissionPeak * 10;
+  s.Excitation.Bandpass = s.Emission.Bandpass = 4;
+  s.Excitation.ShutterOpen = s.Emission.ShutterOpen = true;
   s.TemperatureLow = 20;
   s.TemperatureHigh = 60;
   s.SampleTemperature = s.TemperatureTarget = 3000;

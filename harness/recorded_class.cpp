@@ -149,7 +149,7 @@ RecordedSession RecordSession(const std::string& reference, const std::string& n
         static_cast<std::int32_t>(std::lround(RecordedTemperature(*record, m, measurements) * 100));
     // The prompt: the scatterer seen at the exciting wavelength.
     TInstrumentSettings prompt = settings;
-    prompt.EmissionWavelength = prompt.EmissionTarget = settings.ExcitationWavelength;
+    prompt.Emission.Wavelength = prompt.Emission.Target = settings.Excitation.Wavelength;
     record->PromptCounts[m] = Count(prompt, *record, true, ticks);
     record->PromptRecorded[m] = true;
     record->DecayCounts[m] = Count(settings, *record, false, ticks);

@@ -5,6 +5,7 @@
 #include "session/parameter_ranges.h"
 #include "session/record_units.h"
 #include "session/reset_values.h"
+#include "session/switch_scales.h"
 
 namespace {
 
@@ -78,14 +79,14 @@ void RepairSample(TSessionRecord& r, const CatalogueLimits& catalogues) {
 
 void RepairInstrument(TSessionRecord& r, const CatalogueLimits& catalogues) {
   RepairWavelength(r.ExcitationWavelength);
-  Clamp(r.ExcitationBandpass, 1, 6);
+  Clamp(r.ExcitationBandpass, 1, ChoiceCount(BandpassNm));
   Clamp(r.ExcitationFilter, 1, catalogues.Filters);
   RepairWavelength(r.EmissionWavelength);
-  Clamp(r.EmissionBandpass, 1, 6);
+  Clamp(r.EmissionBandpass, 1, ChoiceCount(BandpassNm));
   Clamp(r.EmissionFilter, 1, catalogues.Filters);
   Clamp(r.SampleTemperature, -10000, 10000);
-  Clamp(r.TacRange, 1, 3);
-  Clamp(r.RangeMultiplier, 1, 3);
+  Clamp(r.TacRange, 1, ChoiceCount(TacRangeNs));
+  Clamp(r.RangeMultiplier, 1, ChoiceCount(RangeMultipliers));
   Clamp(r.DelaySide, 1, 2);
   Clamp(r.DetectorIndex, 1, catalogues.Detectors);
   Clamp(r.LampIndex, 1, catalogues.Lamps);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/common/random.h"
-#include "model/instrument/instrument_scales.h"
 #include "session/record_units.h"
+#include "session/switch_scales.h"
 
 namespace {
 
@@ -126,12 +126,12 @@ void UpdateShapes(const TInstrumentSettings& settings, const TSampleState& sampl
 float DetectedPhotonRate(const TInstrumentSettings& settings, const TSampleState& sample,
                          bool promptMode) {
   const TLampRecord& lamp = Lamps()[settings.LampIndex];
-  const Spectrum& excitationFilter = Filters()[settings.ExcitationFilter].Transmission;
-  const Spectrum& emissionFilter = Filters()[settings.EmissionFilter].Transmission;
+  const Spectrum& excitationFilter = Filters()[settings.Excitation.Filter].Transmission;
+  const Spectrum& emissionFilter = Filters()[settings.Emission.Filter].Transmission;
   const TWavelengthWindow excitation =
-      MonochromatorWindow(settings.ExcitationWavelength, settings.ExcitationBandpass);
+      MonochromatorWindow(settings.Excitation.Wavelength, settings.Excitation.Bandpass);
   const TWavelengthWindow emission =
-      MonochromatorWindow(settings.EmissionWavelength, settings.EmissionBandpass);
+      MonochromatorWindow(settings.Emission.Wavelength, settings.Emission.Bandpass);
   const float rate =
       lamp.Intensity * static_cast<float>(settings.LampFrequency) * PhotonsPerIntensity;
   if (promptMode) {
@@ -165,10 +165,7 @@ float LifetimeAt(const TSampleState& sample, const TInstrumentSettings& settings
 }
 
 int ChannelShift(const TInstrumentSettings& settings, int timeScale) {
-  float delay = 0.0f;
-  for (int line = 1; line <= 6; ++line) {
-    if (settings.DelayLines[line]) delay += static_cast<float>(DelayLineNs.at(line - 1));
-  }
+  auto delay = static_cast<float>(TotalDelayNs(settings.DelayLines));
   if (settings.DelaySide == TDelaySide::Start) delay = -delay;
   delay += Detectors()[settings.DetectorIndex].TransitTime;
   return static_cast<int>(delay / (static_cast<float>(timeScale) * BaseChannelWidth));
@@ -188,7 +185,7 @@ void UpdateCountModel(const TInstrumentSettings& settings, const TSampleState& s
   model.DarkTacRate = static_cast<float>(settings.LampFrequency) * model.DarkRate *
                       static_cast<float>(model.TimeScale) * ConversionWindow;
   if (!settings.LampOn) model.DarkTacRate = 0.0f;
-  if (!settings.LampOn || !settings.ExcitationShutterOpen || !settings.EmissionShutterOpen) {
+  if (!settings.LampOn || !settings.Excitation.ShutterOpen || !settings.Emission.ShutterOpen) {
     ClearResponse(model);
     model.PhotonRate = model.SignalTacRate = 0.0f;
     ClearLightCarries(carries);

@@ -1,11 +1,10 @@
 #include "model/instrument/instrument_settings.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "model/instrument/instrument_scales.h"
 #include "session/record_units.h"
+#include "session/switch_scales.h"
 
 namespace {
 
@@ -45,10 +44,11 @@ TSettingsProgress AdvanceSettings(TInstrumentSettings& settings) {
   constexpr std::int32_t NanometreStep = TenthsPerNanometre;
   constexpr std::int32_t TemperatureStep = 1;  // 0.01 degC
   TSettingsProgress progress;
-  progress.Excitation = StepToward(settings.ExcitationWavelength, settings.ExcitationTarget,
-                                   NanometreStep, settings.ExcitationMoving);
-  progress.Emission = StepToward(settings.EmissionWavelength, settings.EmissionTarget,
-                                 NanometreStep, settings.EmissionMoving);
+  const auto advance = [](TMonochromator& m) {
+    return StepToward(m.Wavelength, m.Target, NanometreStep, m.Moving);
+  };
+  progress.Excitation = advance(settings.Excitation);
+  progress.Emission = advance(settings.Emission);
   progress.Temperature = StepToward(settings.SampleTemperature, settings.TemperatureTarget,
                                     TemperatureStep, settings.TemperatureMoving);
   return progress;
@@ -56,15 +56,14 @@ TSettingsProgress AdvanceSettings(TInstrumentSettings& settings) {
 
 int TimeScaleOf(const TInstrumentSettings& settings) {
   // The shortest range, 50 ns, is one base step per channel.
-  const int rangeScale = TacRangeNs.at(settings.TacRange - 1) / TacRangeNs.front();
-  return rangeScale * RangeMultipliers.at(settings.RangeMultiplier - 1);
+  const int rangeScale = ValueOfChoice(TacRangeNs, settings.TacRange) / TacRangeNs.front();
+  return rangeScale * ValueOfChoice(RangeMultipliers, settings.RangeMultiplier);
 }
 
 TWavelengthWindow MonochromatorWindow(std::int32_t wavelength, std::int32_t bandpass) {
-  // Offsets below and above the centre for 1, 2, 4, 8, 16 and 32 nm.
-  constexpr std::array<int, 6> Below{0, 0, 1, 3, 7, 15};
-  constexpr std::array<int, 6> Above{0, 1, 2, 4, 8, 16};
+  // A bandpass of n nm spans n whole nm: (n - 1) / 2 below the centre and n / 2 above it.
+  const int points = ValueOfChoice(BandpassNm, bandpass);
   const int centre = WholeNanometres(wavelength);
-  return {std::max(centre - Below.at(bandpass - 1), FirstWavelength),
-          std::min(centre + Above.at(bandpass - 1), LastWavelength)};
+  return {std::max(centre - (points - 1) / 2, FirstWavelength),
+          std::min(centre + points / 2, LastWavelength)};
 }

@@ -5,6 +5,7 @@
 #include "session/indexed_array.h"
 #include "session/reset_values.h"
 #include "session/session_record.h"
+#include "session/switch_scales.h"
 
 // Where the switched-in delay lines sit: on the start (lamp) signal, which moves the decay
 // earlier, or on the stop (detector) signal, which moves it later.
@@ -14,28 +15,28 @@ enum class TDelaySide : std::int32_t { Start = 1, Stop = 2 };
 // and dark counts), or the converter's output (counted starts and stops).
 enum class TRateMeterSource : std::int32_t { Off = 1, LampStart = 2, PmtStop = 3, TacOut = 4 };
 
-// The settings of the simulated photon-counting spectrometer, kept in step with the
-// measurement screen's controls. Wavelengths are in tenths of a nm, temperatures in
-// hundredths of a degree Celsius, the lamp frequency in kHz; selections are 1-based.
-struct TInstrumentSettings {
-  std::int32_t ExcitationWavelength = ResetWavelength;  // where the monochromator stands now
-  std::int32_t ExcitationTarget = ResetWavelength;      // where it is moving to
-  bool ExcitationMoving = false;
-  std::int32_t ExcitationBandpass = 1;  // 1..6: 1, 2, 4, 8, 16, 32 nm
-  std::int32_t ExcitationFilter = 1;    // into Filters()
-  bool ExcitationShutterOpen = false;
+// One monochromator with its filter and shutter; the instrument has two, alike. Wavelengths
+// are in tenths of a nm.
+struct TMonochromator {
+  std::int32_t Wavelength = ResetWavelength;  // where it stands now
+  std::int32_t Target = ResetWavelength;      // where it is moving to
+  bool Moving = false;
+  std::int32_t Bandpass = 1;  // 1..6: 1, 2, 4, 8, 16, 32 nm
+  std::int32_t Filter = 1;    // into Filters()
+  bool ShutterOpen = false;
+};
 
-  std::int32_t EmissionWavelength = ResetWavelength;
-  std::int32_t EmissionTarget = ResetWavelength;
-  bool EmissionMoving = false;
-  std::int32_t EmissionBandpass = 1;
-  std::int32_t EmissionFilter = 1;
-  bool EmissionShutterOpen = false;
+// The settings of the simulated photon-counting spectrometer, kept in step with the
+// measurement screen's controls. Temperatures are in hundredths of a degree Celsius, the lamp
+// frequency in kHz; selections are 1-based.
+struct TInstrumentSettings {
+  TMonochromator Excitation;  // between the lamp and the sample
+  TMonochromator Emission;    // between the sample and the detector
 
   std::int32_t TacRange = 1;         // 1..3: 50, 100, 200 ns
   std::int32_t RangeMultiplier = 1;  // 1..3: ×1, ×10, ×100
   TDelaySide DelaySide = TDelaySide::Start;
-  OneBased<bool, 6> DelayLines{};  // 1, 2, 4, 8, 16, 32 ns switched in
+  OneBased<bool, DelayLineCount> DelayLines{};  // 1, 2, 4, 8, 16, 32 ns switched in
 
   std::int32_t DetectorIndex = 1;  // into Detectors()
   bool DetectorOn = false;

@@ -15,14 +15,9 @@ void Aim(std::int32_t target, std::int32_t current, std::int32_t& aimedAt, bool&
 
 }  // namespace
 
-void AimExcitation(TInstrumentSettings& settings, int nanometres) {
-  Aim(TenthsFromNanometres(nanometres), settings.ExcitationWavelength, settings.ExcitationTarget,
-      settings.ExcitationMoving);
-}
-
-void AimEmission(TInstrumentSettings& settings, int nanometres) {
-  Aim(TenthsFromNanometres(nanometres), settings.EmissionWavelength, settings.EmissionTarget,
-      settings.EmissionMoving);
+void AimMonochromator(TMonochromator& monochromator, int nanometres) {
+  Aim(TenthsFromNanometres(nanometres), monochromator.Wavelength, monochromator.Target,
+      monochromator.Moving);
 }
 
 void AimTemperature(TInstrumentSettings& settings, int celsius) {

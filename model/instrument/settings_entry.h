@@ -7,8 +7,7 @@
 
 // Sends a monochromator toward a wavelength in whole nm; it moves from the next tick unless it
 // stands there already.
-void AimExcitation(TInstrumentSettings& settings, int nanometres);
-void AimEmission(TInstrumentSettings& settings, int nanometres);
+void AimMonochromator(TMonochromator& monochromator, int nanometres);
 
 // Sends the sample toward a temperature in whole degrees Celsius, the same way.
 void AimTemperature(TInstrumentSettings& settings, int celsius);

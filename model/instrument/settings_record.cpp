@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session/switch_scales.h"
+
 namespace {
 
 template <typename Choice>
@@ -10,22 +12,31 @@ Choice ChoiceFromCode(std::int32_t code, Choice first, Choice last) {
       std::clamp(code, static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)));
 }
 
-// The fields that the settings and the record hold alike, in the same units: one list for both
-// directions of the copy.
+// Where the record keeps a monochromator's fields, which the settings group as one.
+struct RecordedMonochromator {
+  TMonochromator TInstrumentSettings::*Group;
+  std::int32_t TSessionRecord::*Wavelength;
+  std::int32_t TSessionRecord::*Bandpass;
+  std::int32_t TSessionRecord::*Filter;
+  Flag8 TSessionRecord::*ShutterOpen;
+};
+constexpr RecordedMonochromator RecordedMonochromators[] = {
+    {&TInstrumentSettings::Excitation, &TSessionRecord::ExcitationWavelength,
+     &TSessionRecord::ExcitationBandpass, &TSessionRecord::ExcitationFilter,
+     &TSessionRecord::ExcitationShutterOpen},
+    {&TInstrumentSettings::Emission, &TSessionRecord::EmissionWavelength,
+     &TSessionRecord::EmissionBandpass, &TSessionRecord::EmissionFilter,
+     &TSessionRecord::EmissionShutterOpen},
+};
+
+// The other fields that the settings and the record hold alike, in the same units: one list
+// for both directions of the copy.
 template <typename From, typename To>
 void CopyCommonFields(const From& from, To& to) {
-  to.ExcitationWavelength = from.ExcitationWavelength;
-  to.ExcitationBandpass = from.ExcitationBandpass;
-  to.ExcitationFilter = from.ExcitationFilter;
-  to.ExcitationShutterOpen = from.ExcitationShutterOpen;
-  to.EmissionWavelength = from.EmissionWavelength;
-  to.EmissionBandpass = from.EmissionBandpass;
-  to.EmissionFilter = from.EmissionFilter;
-  to.EmissionShutterOpen = from.EmissionShutterOpen;
   to.SampleTemperature = from.SampleTemperature;
   to.TacRange = from.TacRange;
   to.RangeMultiplier = from.RangeMultiplier;
-  for (int i = 1; i <= 6; ++i) to.DelayLines[i] = from.DelayLines[i];
+  for (int line = 1; line <= DelayLineCount; ++line) to.DelayLines[line] = from.DelayLines[line];
   to.DetectorIndex = from.DetectorIndex;
   to.DetectorOn = from.DetectorOn;
   to.LampIndex = from.LampIndex;
@@ -53,10 +64,15 @@ std::int32_t CodeOf(TRateMeterSource source) {
 
 TInstrumentSettings SettingsFromRecord(const TSessionRecord& session) {
   TInstrumentSettings s;
+  for (const RecordedMonochromator& fields : RecordedMonochromators) {
+    TMonochromator& m = s.*fields.Group;
+    // A loaded monochromator stands where its target is.
+    m.Wavelength = m.Target = session.*fields.Wavelength;
+    m.Bandpass = session.*fields.Bandpass;
+    m.Filter = session.*fields.Filter;
+    m.ShutterOpen = session.*fields.ShutterOpen;
+  }
   CopyCommonFields(session, s);
-  // A loaded instrument stands where its targets are.
-  s.ExcitationTarget = s.ExcitationWavelength;
-  s.EmissionTarget = s.EmissionWavelength;
   s.TemperatureTarget = s.SampleTemperature;
   s.DelaySide = DelaySideFromCode(session.DelaySide);
   // The range is kept in whole degrees; the fraction is cut off.
@@ -67,6 +83,13 @@ TInstrumentSettings SettingsFromRecord(const TSessionRecord& session) {
 }
 
 void WriteSettings(const TInstrumentSettings& settings, TSessionRecord& session) {
+  for (const RecordedMonochromator& fields : RecordedMonochromators) {
+    const TMonochromator& m = settings.*fields.Group;
+    session.*fields.Wavelength = m.Wavelength;
+    session.*fields.Bandpass = m.Bandpass;
+    session.*fields.Filter = m.Filter;
+    session.*fields.ShutterOpen = m.ShutterOpen;
+  }
   CopyCommonFields(settings, session);
   session.DelaySide = CodeOf(settings.DelaySide);
   session.RateMeterSource = CodeOf(settings.RateMeterSource);

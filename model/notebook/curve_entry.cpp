@@ -5,18 +5,18 @@
 #include <string>
 
 #include "catalogue/instrument_catalogue.h"
-#include "model/instrument/instrument_scales.h"
 #include "model/instrument/settings_record.h"
 #include "model/notebook/notebook_schema.h"
 #include "session/record_units.h"
+#include "session/switch_scales.h"
 
 namespace {
 
-// The value for a 1-based selection, or null.
-template <typename T, std::size_t Size>
-NotebookEntry Selected(const std::array<T, Size>& values, std::int32_t selection) {
-  if (selection < 1 || selection > static_cast<std::int32_t>(Size)) return nullptr;
-  return values[static_cast<std::size_t>(selection - 1)];
+// The value of a switch's 1-based choice, or null.
+template <std::size_t Size>
+NotebookEntry Selected(const std::array<int, Size>& scale, std::int32_t choice) {
+  if (choice < 1 || choice > ChoiceCount(scale)) return nullptr;
+  return ValueOfChoice(scale, choice);
 }
 
 // A catalogue entry's name for a 1-based entry number, or null.
@@ -40,10 +40,7 @@ void AddSettings(const TSessionRecord& r, NotebookEntry& entry) {
   entry[NotebookKey::DelaySide] = DelaySideFromCode(r.DelaySide) == TDelaySide::Stop
                                       ? NotebookDelaySide::Stop
                                       : NotebookDelaySide::Start;
-  int delay = 0;
-  for (int line = 1; line <= 6; ++line)
-    if (r.DelayLines[line]) delay += DelayLineNs[static_cast<std::size_t>(line - 1)];
-  entry[NotebookKey::DelayNs] = delay;
+  entry[NotebookKey::DelayNs] = TotalDelayNs(r.DelayLines);
 }
 
 void AddCounting(const Histogram& counts, const TCountingWatch& watch, NotebookEntry& entry) {

@@ -3,16 +3,25 @@
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
 
+#include <QButtonGroup>
 #include <QStringList>
 #include <string>
 #include <utility>
 
 #include "catalogue/instrument_catalogue.h"
+#include "model/instrument/settings_record.h"
 #include "screens/QLX_TCSPC/tfrmtc_layout.h"
+#include "session/switch_scales.h"
 
 namespace {
 
-const QStringList BandpassItems{"1", "2", "4", "8", "16", "32"};
+// A switch's captions: each position's value on its scale, followed by the unit.
+template <std::size_t Size>
+QStringList ScaleCaptions(const std::array<int, Size>& scale, const QString& unit = {}) {
+  QStringList captions;
+  for (const int value : scale) captions << QString::number(value) + unit;
+  return captions;
+}
 
 // The control's place in the screen's layout table; the radio groups share their height out
 // among their buttons.
@@ -43,12 +52,43 @@ QGroupBox* NewRadioGroup(const char* name, const QString& title, const QStringLi
   return group;
 }
 
+// Makes the buttons one exclusive group, each known by its 1-based position, and hands every
+// newly checked position to `chosen` at once, whether a click, a key or the program checked it.
+template <int Size, typename Chosen>
+void OnChosen(const OneBased<QRadioButton*, Size>& buttons, QObject* owner, Chosen chosen) {
+  auto* group = new QButtonGroup(owner);
+  for (int i = 1; i <= Size; ++i) group->addButton(buttons[i], i);
+  QObject::connect(group, &QButtonGroup::idToggled, owner, [chosen](int position, bool checked) {
+    if (checked) chosen(position);
+  });
+}
+
 }  // namespace
 
 TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan),
       session_(session),
-      screens_(screens) {
+      screens_(screens),
+      excitation_{&TInstrumentSettings::Excitation,
+                  Label01,
+                  Label02,
+                  Edit1,
+                  Shape1,
+                  RadioGroup1,
+                  Rg1Button,
+                  Label03,
+                  ComboBox1,
+                  CheckBox1},
+      emission_{&TInstrumentSettings::Emission,
+                Label04,
+                Label05,
+                Edit2,
+                Shape2,
+                RadioGroup2,
+                Rg2Button,
+                Label06,
+                ComboBox2,
+                CheckBox2} {
   // The frames first, so that every control lies above them.
   for (const char* bevel :
        {"Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6", "Bevel7", "Bevel8"})
@@ -66,14 +106,12 @@ TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
                               {"Log", "100", "1k", "10k", "100k", "1M"},
                               QStringLiteral("Rg6Button"), Rg6Button, this);
 
-  CreateMonochromator(
-      {"Label01", "Excitation Mono.", "Label02", "Edit1", "Shape1", "RadioGroup1", "Rg1Button",
-       "Label03", "ComboBox1", "CheckBox1"},
-      {Label01, Label02, Edit1, Shape1, RadioGroup1, Rg1Button, Label03, ComboBox1, CheckBox1});
-  CreateMonochromator(
-      {"Label04", "Emission Mono.", "Label05", "Edit2", "Shape2", "RadioGroup2", "Rg2Button",
-       "Label06", "ComboBox2", "CheckBox2"},
-      {Label04, Label05, Edit2, Shape2, RadioGroup2, Rg2Button, Label06, ComboBox2, CheckBox2});
+  CreateMonochromator({"Label01", "Excitation Mono.", "Label02", "Edit1", "Shape1", "RadioGroup1",
+                       "Rg1Button", "Label03", "ComboBox1", "CheckBox1"},
+                      excitation_);
+  CreateMonochromator({"Label04", "Emission Mono.", "Label05", "Edit2", "Shape2", "RadioGroup2",
+                       "Rg2Button", "Label06", "ComboBox2", "CheckBox2"},
+                      emission_);
   CreateTimingControls();
   CreateSourceControls();
   CreateReadouts();
@@ -89,13 +127,14 @@ TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
   Timer1->start();
 }
 
-void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls) {
+void TFRMTC::CreateMonochromator(const MonochromatorNames& names,
+                                 const MonochromatorControls& controls) {
   controls.Title = NewHeading(names.Title, QString::fromLatin1(names.Caption), this);
   controls.Wavelength = NewLabel(names.Wavelength, QStringLiteral("Wavelength: 200"), this);
   controls.Edit = NewEdit(names.Edit, this);
   controls.Lamp = NewLamp(names.Lamp, this);
   controls.Bandpass =
-      NewRadioGroup(names.Bandpass, QStringLiteral("Bandpass (nm)"), BandpassItems,
+      NewRadioGroup(names.Bandpass, QStringLiteral("Bandpass (nm)"), ScaleCaptions(BandpassNm),
                     QString::fromLatin1(names.BandpassButton), controls.BandpassButtons, this);
   controls.FilterTitle = NewLabel(names.FilterTitle, QStringLiteral("Filter"), this);
   controls.Filter = NewList(names.Filter, this);
@@ -107,16 +146,18 @@ void TFRMTC::CreateMonochromator(const MonochromatorNames& names, MonochromatorC
 }
 
 void TFRMTC::CreateTimingControls() {
-  RadioGroup3 =
-      NewRadioGroup("RadioGroup3", QStringLiteral("TAC Range"), {"50ns", "100ns", "200ns"},
-                    QStringLiteral("Rg3Button"), Rg3Button, this);
-  RadioGroup4 = NewRadioGroup("RadioGroup4", QStringLiteral("Multiplier"), {"1", "10", "100"},
-                              QStringLiteral("Rg4Button"), Rg4Button, this);
+  RadioGroup3 = NewRadioGroup("RadioGroup3", QStringLiteral("TAC Range"),
+                              ScaleCaptions(TacRangeNs, QStringLiteral("ns")),
+                              QStringLiteral("Rg3Button"), Rg3Button, this);
+  RadioGroup4 =
+      NewRadioGroup("RadioGroup4", QStringLiteral("Multiplier"), ScaleCaptions(RangeMultipliers),
+                    QStringLiteral("Rg4Button"), Rg4Button, this);
   RadioGroup5 = NewRadioGroup("RadioGroup5", QStringLiteral("Delay"), {"Start", "Stop"},
                               QStringLiteral("Rg5Button"), Rg5Button, this);
   CheckGroup1 = Named(new QGroupBox(QStringLiteral("Delay (ns)"), this), "CheckGroup1");
-  for (int i = 1; i <= 6; ++i) {
-    CG1Box[i] = Named(new QCheckBox(BandpassItems[i - 1], CheckGroup1),
+  const QStringList delayCaptions = ScaleCaptions(DelayLineNs);
+  for (int i = 1; i <= DelayLineCount; ++i) {
+    CG1Box[i] = Named(new QCheckBox(delayCaptions[i - 1], CheckGroup1),
                       QStringLiteral("CG1Box") + QString::number(i));
     CG1Box[i]->setGeometry(6 + (i - 1) * 35, 22, 35, 17);
   }
@@ -177,12 +218,36 @@ void TFRMTC::ConnectHandlers() {
                {ComboBox4, &TFRMTC::ComboBox4Change},
                {ComboBox5, &TFRMTC::ComboBox5Change}});
 
-  for (QCheckBox* box : CG1Box) connect(box, &QCheckBox::toggled, this, &TFRMTC::CGBoxChange);
-  for (QRadioButton* button : Rg6Button)
-    connect(button, &QRadioButton::toggled, this, &TFRMTC::RgScaleChange);
+  ConnectSwitches();
+  OnChosen(Rg6Button, this, [this](int position) {
+    display_.Scale = static_cast<TMcaScale>(position - 1);
+    display_.PlotReady = false;
+  });
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMTC::PaintBox1Click);
   connect(UpDown1, &HorizontalUpDown::Clicked, this, &TFRMTC::UpDown1Click);
   connect(Timer1, &QTimer::timeout, this, &TFRMTC::Timer1Timer);
+}
+
+void TFRMTC::ConnectSwitches() {
+  for (const MonochromatorControls* controls : {&excitation_, &emission_}) {
+    OnChosen(controls->BandpassButtons, this,
+             [this, controls](int position) { SettingsOf(*controls).Bandpass = position; });
+    connect(controls->Shutter, &QCheckBox::toggled, this,
+            [this, controls](bool open) { SettingsOf(*controls).ShutterOpen = open; });
+  }
+  TInstrumentSettings* s = &instrument_.Settings;
+  OnChosen(Rg3Button, this, [s](int position) { s->TacRange = position; });
+  OnChosen(Rg4Button, this, [s](int position) { s->RangeMultiplier = position; });
+  // The buttons stand in the order of the sides' codes: start, stop.
+  OnChosen(Rg5Button, this, [s](int position) { s->DelaySide = DelaySideFromCode(position); });
+  for (int line = 1; line <= DelayLineCount; ++line) {
+    connect(CG1Box[line], &QCheckBox::toggled, this, [this, s, line](bool switchedIn) {
+      s->DelayLines[line] = switchedIn;
+      CGBoxChange();
+    });
+  }
+  connect(CheckBox3, &QCheckBox::toggled, this, [s](bool on) { s->DetectorOn = on; });
+  connect(CheckBox4, &QCheckBox::toggled, this, [s](bool on) { s->LampOn = on; });
 }
 
 // In the order of the form's controls, top row first.

@@ -23,6 +23,7 @@
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/status_lamp.h"
 #include "session/indexed_array.h"
+#include "session/switch_scales.h"
 
 // The rate meter's list, top row first.
 struct RateMeterRow {
@@ -76,7 +77,7 @@ class TFRMTC : public ScreenForm {
   QLineEdit* Edit1;
   StatusLamp* Shape1;
   QGroupBox* RadioGroup1;
-  OneBased<QRadioButton*, 6> Rg1Button;
+  OneBased<QRadioButton*, ChoiceCount(BandpassNm)> Rg1Button;
   QLabel* Label03;
   QComboBox* ComboBox1;
   QCheckBox* CheckBox1;
@@ -86,19 +87,19 @@ class TFRMTC : public ScreenForm {
   QLineEdit* Edit2;
   StatusLamp* Shape2;
   QGroupBox* RadioGroup2;
-  OneBased<QRadioButton*, 6> Rg2Button;
+  OneBased<QRadioButton*, ChoiceCount(BandpassNm)> Rg2Button;
   QLabel* Label06;
   QComboBox* ComboBox2;
   QCheckBox* CheckBox2;
 
   QGroupBox* RadioGroup3;
-  OneBased<QRadioButton*, 3> Rg3Button;
+  OneBased<QRadioButton*, ChoiceCount(TacRangeNs)> Rg3Button;
   QGroupBox* RadioGroup4;
-  OneBased<QRadioButton*, 3> Rg4Button;
+  OneBased<QRadioButton*, ChoiceCount(RangeMultipliers)> Rg4Button;
   QGroupBox* RadioGroup5;
   OneBased<QRadioButton*, 2> Rg5Button;
   QGroupBox* CheckGroup1;
-  OneBased<QCheckBox*, 6> CG1Box;
+  OneBased<QCheckBox*, DelayLineCount> CG1Box;
 
   QLabel* Label07;
   QComboBox* ComboBox3;
@@ -149,7 +150,6 @@ class TFRMTC : public ScreenForm {
   void ComboBox5Change();
   void CGBoxChange();
   void PaintBox1Click(QPoint position);
-  void RgScaleChange();
   void UpDown1Click();
   // The 100 ms tick: movement, count model, counting, drawing and the rate meter.
   void Timer1Timer();
@@ -157,7 +157,7 @@ class TFRMTC : public ScreenForm {
  private:
   LabSession& session_;
   ScreenManager& screens_;
-  // The names and the members of one monochromator's column of controls.
+  // The names of one monochromator's column of controls, its members and the settings it shows.
   struct MonochromatorNames {
     const char* Title;
     const char* Caption;
@@ -171,30 +171,38 @@ class TFRMTC : public ScreenForm {
     const char* Shutter;
   };
   struct MonochromatorControls {
+    TMonochromator TInstrumentSettings::*Settings;
     QLabel*& Title;
     QLabel*& Wavelength;
     QLineEdit*& Edit;
     StatusLamp*& Lamp;
     QGroupBox*& Bandpass;
-    OneBased<QRadioButton*, 6>& BandpassButtons;
+    OneBased<QRadioButton*, ChoiceCount(BandpassNm)>& BandpassButtons;
     QLabel*& FilterTitle;
     QComboBox*& Filter;
     QCheckBox*& Shutter;
   };
-  void CreateMonochromator(const MonochromatorNames& names, MonochromatorControls controls);
+  void CreateMonochromator(const MonochromatorNames& names, const MonochromatorControls& controls);
   void ShowSettings();
   // A monochromator's controls from its settings.
-  void ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, std::int32_t filter,
-                         bool shutterOpen, QLabel* label, QLineEdit* edit,
-                         OneBased<QRadioButton*, 6>& buttons, QComboBox* list, QCheckBox* shutter);
+  void ShowMonochromator(const MonochromatorControls& controls);
   void CreateTimingControls();
   void CreateSourceControls();
   void CreateReadouts();
   void ConnectHandlers();
+  // The switches whose state is a setting: each change goes into the settings as it happens.
+  void ConnectSwitches();
   void SetTabOrder();
 
+  TMonochromator& SettingsOf(const MonochromatorControls& controls) {
+    return instrument_.Settings.*controls.Settings;
+  }
+  // A wavelength edit's value becomes its monochromator's target.
+  void AimAtTypedWavelength(const MonochromatorControls& controls);
+  void ChooseFilter(const MonochromatorControls& controls);
+
   void MeasurementTick();
-  void ReadSettingsFromControls();
+  void ShowMonochromatorMovement(const TMovement& movement, const MonochromatorControls& controls);
   void ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* label,
                     const QString& text);
   void ShowLampLimits();
@@ -208,6 +216,8 @@ class TFRMTC : public ScreenForm {
   TAnalyserDisplay display_;
   TCountingWatch watch_;  // the counting into the analyser since it was last cleared
   bool ticking_ = false;
+  const MonochromatorControls excitation_;
+  const MonochromatorControls emission_;
 };
 
 // Shows the program's measurement screen working on the given curve of the current measurement.

@@ -63,13 +63,6 @@ std::optional<int> ReadHeldNumber(QLineEdit* edit, int low, int high) {
 }
 
 template <int Size>
-int CheckedPosition(const OneBased<QRadioButton*, Size>& buttons) {
-  for (int i = 1; i <= Size; ++i)
-    if (buttons[i]->isChecked()) return i;
-  return 1;
-}
-
-template <int Size>
 void CheckPosition(OneBased<QRadioButton*, Size>& buttons, int position) {
   buttons[std::clamp(position, 1, Size)]->setChecked(true);
 }
@@ -166,10 +159,8 @@ void TFRMTC::RefreshMeasurementScreen() {
 
 void TFRMTC::ShowSettings() {
   const TInstrumentSettings& s = instrument_.Settings;
-  ShowMonochromator(s.ExcitationWavelength, s.ExcitationBandpass, s.ExcitationFilter,
-                    s.ExcitationShutterOpen, Label02, Edit1, Rg1Button, ComboBox1, CheckBox1);
-  ShowMonochromator(s.EmissionWavelength, s.EmissionBandpass, s.EmissionFilter,
-                    s.EmissionShutterOpen, Label05, Edit2, Rg2Button, ComboBox2, CheckBox2);
+  ShowMonochromator(excitation_);
+  ShowMonochromator(emission_);
   Label21->setText(TemperatureAtRest(s.SampleTemperature));
   Edit5->setText(FixedText(CelsiusFromHundredths(s.SampleTemperature), 0));
   Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
@@ -177,7 +168,7 @@ void TFRMTC::ShowSettings() {
   CheckPosition(Rg3Button, s.TacRange);
   CheckPosition(Rg4Button, s.RangeMultiplier);
   (s.DelaySide == TDelaySide::Stop ? Rg5Button[2] : Rg5Button[1])->setChecked(true);
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= DelayLineCount; ++i) {
     const QSignalBlocker quiet(CG1Box[i]);
     CG1Box[i]->setChecked(s.DelayLines[i]);
   }
@@ -191,15 +182,13 @@ void TFRMTC::ShowSettings() {
   ComboBox5->setCurrentIndex(RateMeterRowOf(s.RateMeterSource));
 }
 
-void TFRMTC::ShowMonochromator(std::int32_t wavelength, std::int32_t bandpass, std::int32_t filter,
-                               bool shutterOpen, QLabel* label, QLineEdit* edit,
-                               OneBased<QRadioButton*, 6>& buttons, QComboBox* list,
-                               QCheckBox* shutter) {
-  label->setText(WavelengthAtRest(wavelength));
-  edit->setText(FixedText(NanometresFromTenths(wavelength), 0));
-  CheckPosition(buttons, bandpass);
-  list->setCurrentIndex(filter - 1);
-  shutter->setChecked(shutterOpen);
+void TFRMTC::ShowMonochromator(const MonochromatorControls& controls) {
+  const TMonochromator& m = SettingsOf(controls);
+  controls.Wavelength->setText(WavelengthAtRest(m.Wavelength));
+  controls.Edit->setText(FixedText(NanometresFromTenths(m.Wavelength), 0));
+  CheckPosition(controls.BandpassButtons, m.Bandpass);
+  controls.Filter->setCurrentIndex(m.Filter - 1);
+  controls.Shutter->setChecked(m.ShutterOpen);
 }
 
 void TFRMTC::ShowLampLimits() {
@@ -207,23 +196,7 @@ void TFRMTC::ShowLampLimits() {
 }
 
 void TFRMTC::StoreInstrumentSettings() {
-  ReadSettingsFromControls();
   WriteSettings(instrument_.Settings, session_.Session);
-}
-
-// The buttons and boxes without handlers are the settings themselves.
-void TFRMTC::ReadSettingsFromControls() {
-  TInstrumentSettings& s = instrument_.Settings;
-  s.ExcitationBandpass = CheckedPosition(Rg1Button);
-  s.EmissionBandpass = CheckedPosition(Rg2Button);
-  s.TacRange = CheckedPosition(Rg3Button);
-  s.RangeMultiplier = CheckedPosition(Rg4Button);
-  s.DelaySide = Rg5Button[2]->isChecked() ? TDelaySide::Stop : TDelaySide::Start;
-  for (int i = 1; i <= 6; ++i) s.DelayLines[i] = CG1Box[i]->isChecked();
-  s.ExcitationShutterOpen = CheckBox1->isChecked();
-  s.EmissionShutterOpen = CheckBox2->isChecked();
-  s.DetectorOn = CheckBox3->isChecked();
-  s.LampOn = CheckBox4->isChecked();
 }
 
 void TFRMTC::Button1Click() {
@@ -266,14 +239,17 @@ void TFRMTC::Button5Click() {
   screens_.ShowScreen(TScreen::SessionControl);
 }
 
-void TFRMTC::Edit1Exit() {
-  if (const std::optional<int> held = ReadHeldNumber(Edit1, FirstWavelength, LastWavelength))
-    AimExcitation(instrument_.Settings, *held);
+void TFRMTC::AimAtTypedWavelength(const MonochromatorControls& controls) {
+  if (const std::optional<int> held =
+          ReadHeldNumber(controls.Edit, FirstWavelength, LastWavelength))
+    AimMonochromator(SettingsOf(controls), *held);
 }
 
+void TFRMTC::Edit1Exit() {
+  AimAtTypedWavelength(excitation_);
+}
 void TFRMTC::Edit2Exit() {
-  if (const std::optional<int> held = ReadHeldNumber(Edit2, FirstWavelength, LastWavelength))
-    AimEmission(instrument_.Settings, *held);
+  AimAtTypedWavelength(emission_);
 }
 
 void TFRMTC::Edit3Exit() {
@@ -289,11 +265,15 @@ void TFRMTC::Edit5Exit() {
     AimTemperature(instrument_.Settings, *held);
 }
 
+void TFRMTC::ChooseFilter(const MonochromatorControls& controls) {
+  SettingsOf(controls).Filter = controls.Filter->currentIndex() + 1;
+}
+
 void TFRMTC::ComboBox1Change() {
-  instrument_.Settings.ExcitationFilter = ComboBox1->currentIndex() + 1;
+  ChooseFilter(excitation_);
 }
 void TFRMTC::ComboBox2Change() {
-  instrument_.Settings.EmissionFilter = ComboBox2->currentIndex() + 1;
+  ChooseFilter(emission_);
 }
 void TFRMTC::ComboBox3Change() {
   instrument_.Settings.DetectorIndex = ComboBox3->currentIndex() + 1;
@@ -310,8 +290,9 @@ void TFRMTC::ComboBox4Change() {
     Edit3->setText(QString::number(instrument_.Settings.LampFrequency));
 }
 
+// A delay line switched in or out changes the model at once; the other settings wait for the
+// next tick.
 void TFRMTC::CGBoxChange() {
-  ReadSettingsFromControls();
   UpdateCountModel(instrument_.Settings, instrument_.Sample, Prompt(), instrument_.Model,
                    instrument_.Acquisition.Carries);
 }
@@ -332,9 +313,11 @@ void TFRMTC::UpDown1Click() {
   ShowCursor();
 }
 
-void TFRMTC::RgScaleChange() {
-  display_.Scale = static_cast<TMcaScale>(CheckedPosition(Rg6Button) - 1);
-  display_.PlotReady = false;
+void TFRMTC::ShowMonochromatorMovement(const TMovement& movement,
+                                       const MonochromatorControls& controls) {
+  const std::int32_t wavelength = SettingsOf(controls).Wavelength;
+  ShowMovement(movement, controls.Lamp, controls.Wavelength,
+               movement.Arrived ? WavelengthAtRest(wavelength) : WavelengthMoving(wavelength));
 }
 
 void TFRMTC::ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* label,
@@ -358,17 +341,12 @@ void TFRMTC::Timer1Timer() {
 
 void TFRMTC::MeasurementTick() {
   if (!display_.PlotReady) ClearPlot(display_);
-  ReadSettingsFromControls();
   const TSettingsProgress progress = EngineTick(instrument_, Prompt());
   if (const std::optional<TCountedTick> counted = CountedTickOf(instrument_))
     WatchTick(watch_, *counted);
   const TInstrumentSettings& s = instrument_.Settings;
-  ShowMovement(progress.Excitation, Shape1, Label02,
-               progress.Excitation.Arrived ? WavelengthAtRest(s.ExcitationWavelength)
-                                           : WavelengthMoving(s.ExcitationWavelength));
-  ShowMovement(progress.Emission, Shape2, Label05,
-               progress.Emission.Arrived ? WavelengthAtRest(s.EmissionWavelength)
-                                         : WavelengthMoving(s.EmissionWavelength));
+  ShowMonochromatorMovement(progress.Excitation, excitation_);
+  ShowMonochromatorMovement(progress.Emission, emission_);
   ShowMovement(progress.Temperature, Shape3, Label21,
                progress.Temperature.Arrived ? TemperatureAtRest(s.SampleTemperature)
                                             : TemperatureMoving(s.SampleTemperature));

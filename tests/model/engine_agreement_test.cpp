@@ -113,20 +113,20 @@ const InstrumentCase InstrumentCases[] = {
      [](TInstrumentSettings& s, TSampleState&, bool&) {
        s.LampIndex = 8;
        s.LampFrequency = 4000;
-       s.ExcitationWavelength = 3990;
-       s.ExcitationBandpass = s.EmissionBandpass = 6;
-       s.ExcitationFilter = 3;
-       s.EmissionFilter = 5;
+       s.Excitation.Wavelength = 3990;
+       s.Excitation.Bandpass = s.Emission.Bandpass = 6;
+       s.Excitation.Filter = 3;
+       s.Emission.Filter = 5;
      }},
     {"shutter closed",
-     [](TInstrumentSettings& s, TSampleState&, bool&) { s.ExcitationShutterOpen = false; }},
+     [](TInstrumentSettings& s, TSampleState&, bool&) { s.Excitation.ShutterOpen = false; }},
     {"lamp off", [](TInstrumentSettings& s, TSampleState&, bool&) { s.LampOn = false; }},
     {"detector off", [](TInstrumentSettings& s, TSampleState&, bool&) { s.DetectorOn = false; }},
     {"edge windows",
      [](TInstrumentSettings& s, TSampleState&, bool&) {
-       s.ExcitationWavelength = 2000;
-       s.EmissionWavelength = 8000;
-       s.ExcitationBandpass = s.EmissionBandpass = 6;
+       s.Excitation.Wavelength = 2000;
+       s.Emission.Wavelength = 8000;
+       s.Excitation.Bandpass = s.Emission.Bandpass = 6;
      }},
 };
 
@@ -207,7 +207,7 @@ TEST_F(EngineAgreementTest, ModelKeptAcrossChangesMatchesTheOracle) {
         s.SampleTemperature = 2000 + static_cast<int>(pick() % 4000);
         break;
       default:
-        s.EmissionShutterOpen = !s.EmissionShutterOpen;
+        s.Emission.ShutterOpen = !s.Emission.ShutterOpen;
         break;
     }
     ExpectAgreement(s, x, false, *engine, "random step " + std::to_string(step));
@@ -262,7 +262,7 @@ TEST_F(EngineAgreementTest, CountingRunsMatchTheOracleFromTheSameSeed) {
   TInstrumentSettings weakLaser = WorstCaseSettings();
   weakLaser.LampFrequency = 50;
   TInstrumentSettings dark = typicalSettings;
-  dark.EmissionShutterOpen = false;
+  dark.Emission.ShutterOpen = false;
   dark.TacRange = dark.RangeMultiplier = 3;
   TSampleState scatterer;
   scatterer.SampleKind = SampleScatterer;

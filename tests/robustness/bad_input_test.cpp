@@ -280,8 +280,8 @@ class BadInputTest : public QObject {
 
     const TInstrumentSettings& s = tc->Instrument().Settings;
     const int lampFrequency = field == "Edit3" && shown == "1" ? 1 : 1000;
-    QCOMPARE(s.ExcitationTarget, 2000);
-    QCOMPARE(s.EmissionTarget, 2000);
+    QCOMPARE(s.Excitation.Target, 2000);
+    QCOMPARE(s.Emission.Target, 2000);
     QCOMPARE(s.TemperatureTarget, 2000);
     QCOMPARE(s.LampFrequency, lampFrequency);
 

@@ -42,12 +42,12 @@ Histogram Record(const TInstrumentSettings& settings, const TSampleState& sample
 }
 
 void StoreSettings(const TInstrumentSettings& s, TSessionRecord& record) {
-  record.ExcitationWavelength = s.ExcitationWavelength;
-  record.ExcitationBandpass = s.ExcitationBandpass;
-  record.ExcitationShutterOpen = s.ExcitationShutterOpen;
-  record.EmissionWavelength = s.EmissionWavelength;
-  record.EmissionBandpass = s.EmissionBandpass;
-  record.EmissionShutterOpen = s.EmissionShutterOpen;
+  record.ExcitationWavelength = s.Excitation.Wavelength;
+  record.ExcitationBandpass = s.Excitation.Bandpass;
+  record.ExcitationShutterOpen = s.Excitation.ShutterOpen;
+  record.EmissionWavelength = s.Emission.Wavelength;
+  record.EmissionBandpass = s.Emission.Bandpass;
+  record.EmissionShutterOpen = s.Emission.ShutterOpen;
   record.SampleTemperature = s.SampleTemperature;
   record.DetectorOn = s.DetectorOn;
   record.LampIndex = s.LampIndex;

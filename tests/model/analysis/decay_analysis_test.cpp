@@ -373,7 +373,8 @@ TEST(LifetimeFitPhysics, LowestChiSquaredLiesAtTheRecordedLifetime) {
   TSampleState scatterer;
   scatterer.SampleKind = SampleScatterer;
   TInstrumentSettings promptSettings = settings;
-  promptSettings.EmissionWavelength = promptSettings.EmissionTarget = settings.ExcitationWavelength;
+  promptSettings.Emission.Wavelength = promptSettings.Emission.Target =
+      settings.Excitation.Wavelength;
   a->Prompt = Record(promptSettings, scatterer, true, PromptTicks);
   a->Decay = Record(settings, sample, false, DecayTicks);
   SetRanges(*a, {100, 1100, 1200, 4096});

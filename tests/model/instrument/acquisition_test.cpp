@@ -169,7 +169,7 @@ TEST(ConversionTable, EachProbabilityIsHeldAsAFloat) {
   TSampleState decay;
   TypicalDecay(typical, decay);
   TInstrumentSettings dark = typical;
-  dark.EmissionShutterOpen = false;
+  dark.Emission.ShutterOpen = false;
   dark.TacRange = dark.RangeMultiplier = 3;
   TSampleState scatterer;
   scatterer.SampleKind = SampleScatterer;
@@ -264,10 +264,10 @@ TEST(AccumulateCounts, LargeRunFollowsTheModelDistribution) {
     s.LampIndex = c.lamp;
     s.LampFrequency = c.frequency;
     s.LampOn = s.DetectorOn = true;
-    s.ExcitationShutterOpen = c.exOpen;
-    s.EmissionShutterOpen = true;
-    s.ExcitationWavelength = s.EmissionWavelength = c.lamp == 8 ? 4000 : 3100;
-    s.ExcitationBandpass = s.EmissionBandpass = 3;
+    s.Excitation.ShutterOpen = c.exOpen;
+    s.Emission.ShutterOpen = true;
+    s.Excitation.Wavelength = s.Emission.Wavelength = c.lamp == 8 ? 4000 : 3100;
+    s.Excitation.Bandpass = s.Emission.Bandpass = 3;
     s.TacRange = c.tacRange;
     s.RangeMultiplier = c.multiplier;
     instrument->Sample.SampleKind = SampleScatterer;

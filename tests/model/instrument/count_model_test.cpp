@@ -15,8 +15,8 @@ class CountModelTest : public ::testing::Test {
     settings.LampIndex = 2;  // LED-310
     settings.LampOn = true;
     settings.DetectorOn = true;
-    settings.ExcitationShutterOpen = settings.EmissionShutterOpen = true;
-    settings.ExcitationWavelength = settings.EmissionWavelength = 3100;
+    settings.Excitation.ShutterOpen = settings.Emission.ShutterOpen = true;
+    settings.Excitation.Wavelength = settings.Emission.Wavelength = 3100;
     sample.SampleKind = SampleScatterer;
   }
 
@@ -71,13 +71,13 @@ TEST_F(CountModelTest, ShiftPastTheWindowLeavesNoSignalButTheSamePhotonRate) {
 }
 
 TEST_F(CountModelTest, PromptCountsOnlyTheOverlapOfTheTwoWindows) {
-  settings.EmissionWavelength = 3300;
+  settings.Emission.Wavelength = 3300;
   Update();
   EXPECT_EQ(model->PhotonRate, 0.0f);  // [310, 310] and [330, 330]
 
   // [295, 326] and [315, 346] share 315..326; 1e7 photons/s over ten times the lamp
   // spectrum there.
-  settings.ExcitationBandpass = settings.EmissionBandpass = 6;
+  settings.Excitation.Bandpass = settings.Emission.Bandpass = 6;
   const struct {
     int lamp;
     double spectrumInOverlap;
@@ -110,7 +110,7 @@ TEST_F(CountModelTest, WithoutSampleThereIsNoSignal) {
 TEST_F(CountModelTest, ClosedShutterConvertsOnlyDarkCounts) {
   Update();
   carries = {0.5f, 3, 0.25f, 7};
-  settings.EmissionShutterOpen = false;
+  settings.Emission.ShutterOpen = false;
   Update();
   EXPECT_FLOAT_EQ(model->DarkTacRate, 10.0f);  // 1000 kHz × 200/s × 1 × 5e-05
   EXPECT_EQ(model->DarkRate, 200.0f);
@@ -227,11 +227,11 @@ TEST_F(DecayModelTest, ShiftFarBeforeTheWindowShowsTheDecaysContinuation) {
 }
 
 TEST_F(DecayModelTest, PhotonRateMultipliesExcitationAndEmissionSums) {
-  settings.ExcitationWavelength = 3100;
-  settings.EmissionWavelength = 4500;
-  settings.ExcitationBandpass = 2;  // 310, 311 nm
-  settings.EmissionBandpass = 1;    // 450 nm
-  settings.ExcitationFilter = 2;    // ND 0.3
+  settings.Excitation.Wavelength = 3100;
+  settings.Emission.Wavelength = 4500;
+  settings.Excitation.Bandpass = 2;  // 310, 311 nm
+  settings.Emission.Bandpass = 1;    // 450 nm
+  settings.Excitation.Filter = 2;    // ND 0.3
   sample.SampleExcitation[310] = 0.5f;
   sample.SampleExcitation[311] = 0.25f;
   sample.SampleEmission[450] = 0.5f;

@@ -7,8 +7,8 @@
 
 TEST(InstrumentSettings, StartAtTheInitialValues) {
   const TInstrumentSettings s;
-  EXPECT_EQ(s.ExcitationWavelength, 2000);
-  EXPECT_EQ(s.EmissionTarget, 2000);
+  EXPECT_EQ(s.Excitation.Wavelength, 2000);
+  EXPECT_EQ(s.Emission.Target, 2000);
   EXPECT_EQ(s.SampleTemperature, 2000);
   EXPECT_EQ(s.TemperatureLow, 20);
   EXPECT_EQ(s.TemperatureHigh, 20);
@@ -16,52 +16,52 @@ TEST(InstrumentSettings, StartAtTheInitialValues) {
   EXPECT_EQ(s.LampIndex, 1);
   EXPECT_EQ(s.DetectorIndex, 1);
   EXPECT_EQ(s.RateMeterSource, TRateMeterSource::Off);
-  EXPECT_FALSE(s.ExcitationMoving || s.EmissionMoving || s.TemperatureMoving);
-  EXPECT_FALSE(s.LampOn || s.DetectorOn || s.ExcitationShutterOpen || s.EmissionShutterOpen);
+  EXPECT_FALSE(s.Excitation.Moving || s.Emission.Moving || s.TemperatureMoving);
+  EXPECT_FALSE(s.LampOn || s.DetectorOn || s.Excitation.ShutterOpen || s.Emission.ShutterOpen);
 }
 
 TEST(AdvanceSettings, MovesEachSettingOneStepAndReportsArrival) {
   TInstrumentSettings s;
-  s.ExcitationTarget = 2020;
-  s.ExcitationMoving = true;
-  s.EmissionWavelength = 3000;
-  s.EmissionTarget = 2990;
-  s.EmissionMoving = true;
+  s.Excitation.Target = 2020;
+  s.Excitation.Moving = true;
+  s.Emission.Wavelength = 3000;
+  s.Emission.Target = 2990;
+  s.Emission.Moving = true;
   s.TemperatureTarget = 1999;
   s.TemperatureMoving = true;
 
   TSettingsProgress first = AdvanceSettings(s);
-  EXPECT_EQ(s.ExcitationWavelength, 2010);
+  EXPECT_EQ(s.Excitation.Wavelength, 2010);
   EXPECT_TRUE(first.Excitation.Moved);
   EXPECT_FALSE(first.Excitation.Arrived);
-  EXPECT_EQ(s.EmissionWavelength, 2990);
+  EXPECT_EQ(s.Emission.Wavelength, 2990);
   EXPECT_TRUE(first.Emission.Arrived);
-  EXPECT_FALSE(s.EmissionMoving);
+  EXPECT_FALSE(s.Emission.Moving);
   EXPECT_EQ(s.SampleTemperature, 1999);
   EXPECT_TRUE(first.Temperature.Arrived);
 
   TSettingsProgress second = AdvanceSettings(s);
-  EXPECT_EQ(s.ExcitationWavelength, 2020);
+  EXPECT_EQ(s.Excitation.Wavelength, 2020);
   EXPECT_TRUE(second.Excitation.Arrived);
   EXPECT_FALSE(second.Emission.Moved);
   EXPECT_FALSE(second.Temperature.Moved);
 
   TSettingsProgress third = AdvanceSettings(s);
   EXPECT_FALSE(third.Excitation.Moved);
-  EXPECT_EQ(s.ExcitationWavelength, 2020);
+  EXPECT_EQ(s.Excitation.Wavelength, 2020);
 }
 
 TEST(AdvanceSettings, CrossesTheWholeRangeInSixHundredTicks) {
   TInstrumentSettings s;
-  s.ExcitationTarget = 8000;
-  s.ExcitationMoving = true;
+  s.Excitation.Target = 8000;
+  s.Excitation.Moving = true;
   int ticks = 0;
-  while (s.ExcitationMoving) {
+  while (s.Excitation.Moving) {
     AdvanceSettings(s);
     ++ticks;
   }
   EXPECT_EQ(ticks, 600);
-  EXPECT_EQ(s.ExcitationWavelength, 8000);
+  EXPECT_EQ(s.Excitation.Wavelength, 8000);
 }
 
 TEST(TimeScaleOf, IsRangeTimesMultiplier) {

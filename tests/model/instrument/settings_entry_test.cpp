@@ -17,27 +17,27 @@ TEST(SettingsEntry, AnAimStartsAMovementOnlyAwayFromWhereTheSettingStands) {
       {200, 2000, 20, 2000, false}, {201, 2010, 21, 2100, true}, {800, 8000, 60, 6000, true}};
   for (const auto& c : cases) {
     TInstrumentSettings s;  // both monochromators at 200 nm, the sample at 20 °C
-    AimExcitation(s, c.nanometres);
-    AimEmission(s, c.nanometres);
+    AimMonochromator(s.Excitation, c.nanometres);
+    AimMonochromator(s.Emission, c.nanometres);
     AimTemperature(s, c.celsius);
-    EXPECT_EQ(s.ExcitationTarget, c.tenths) << c.nanometres;
-    EXPECT_EQ(s.EmissionTarget, c.tenths) << c.nanometres;
+    EXPECT_EQ(s.Excitation.Target, c.tenths) << c.nanometres;
+    EXPECT_EQ(s.Emission.Target, c.tenths) << c.nanometres;
     EXPECT_EQ(s.TemperatureTarget, c.hundredths) << c.celsius;
-    EXPECT_EQ(s.ExcitationMoving, c.moving) << c.nanometres;
-    EXPECT_EQ(s.EmissionMoving, c.moving) << c.nanometres;
+    EXPECT_EQ(s.Excitation.Moving, c.moving) << c.nanometres;
+    EXPECT_EQ(s.Emission.Moving, c.moving) << c.nanometres;
     EXPECT_EQ(s.TemperatureMoving, c.moving) << c.celsius;
-    EXPECT_EQ(s.ExcitationWavelength, 2000);  // the tick moves it, not the aim
+    EXPECT_EQ(s.Excitation.Wavelength, 2000);  // the tick moves it, not the aim
   }
 }
 
 TEST(SettingsEntry, AimingBackWhileMovingKeepsTheMovementToReachTheNewTarget) {
   TInstrumentSettings s;
-  s.ExcitationWavelength = 2500;
-  s.ExcitationTarget = 3000;
-  s.ExcitationMoving = true;
-  AimExcitation(s, 250);
-  EXPECT_EQ(s.ExcitationTarget, 2500);
-  EXPECT_TRUE(s.ExcitationMoving);  // the next tick reports the arrival
+  s.Excitation.Wavelength = 2500;
+  s.Excitation.Target = 3000;
+  s.Excitation.Moving = true;
+  AimMonochromator(s.Excitation, 250);
+  EXPECT_EQ(s.Excitation.Target, 2500);
+  EXPECT_TRUE(s.Excitation.Moving);  // the next tick reports the arrival
 }
 
 TEST(SettingsEntry, ASlowerLampLowersTheFrequencyToItsMaximum) {

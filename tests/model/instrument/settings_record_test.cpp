@@ -39,11 +39,11 @@ std::unique_ptr<TSessionRecord> RecordWithSettings() {
 
 TEST(SettingsRecord, ReadsTheSessionsSettingsAtRest) {
   const TInstrumentSettings s = SettingsFromRecord(*RecordWithSettings());
-  EXPECT_EQ(s.ExcitationWavelength, 3375);
-  EXPECT_EQ(s.ExcitationTarget, 3375);
-  EXPECT_EQ(s.EmissionTarget, 4512);
+  EXPECT_EQ(s.Excitation.Wavelength, 3375);
+  EXPECT_EQ(s.Excitation.Target, 3375);
+  EXPECT_EQ(s.Emission.Target, 4512);
   EXPECT_EQ(s.TemperatureTarget, 4250);
-  EXPECT_FALSE(s.ExcitationMoving || s.EmissionMoving || s.TemperatureMoving);
+  EXPECT_FALSE(s.Excitation.Moving || s.Emission.Moving || s.TemperatureMoving);
   EXPECT_EQ(s.TemperatureLow, 20);
   EXPECT_EQ(s.TemperatureHigh, 60);  // whole degrees, the fraction cut off
   EXPECT_EQ(s.DelaySide, TDelaySide::Stop);
@@ -64,10 +64,10 @@ TEST(SettingsRecord, WritingWhatWasReadGivesTheSameRecordBytes) {
 
 TEST(SettingsRecord, StoresWhereTheSettingsStandNotWhereTheyMove) {
   TInstrumentSettings s;
-  s.ExcitationWavelength = 2500;
-  s.ExcitationTarget = 7000;
-  s.EmissionWavelength = 3000;
-  s.EmissionTarget = 2000;
+  s.Excitation.Wavelength = 2500;
+  s.Excitation.Target = 7000;
+  s.Emission.Wavelength = 3000;
+  s.Emission.Target = 2000;
   s.SampleTemperature = 2510;
   s.TemperatureTarget = 5000;
   auto r = std::make_unique<TSessionRecord>();

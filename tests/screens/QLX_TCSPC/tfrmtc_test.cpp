@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -106,6 +107,42 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(tc->Label02->text(), QStringLiteral("Wavelength: 800"));
     QCOMPARE(LampColour(tc->Shape1), QColor(Qt::green));
     QCOMPARE(tc->Edit1->text(), QStringLiteral("800"));
+  }
+
+  // No tick runs in between: each switch is in the settings the moment it changes.
+  void everySwitchReachesTheSettingsAsItIsChanged() {
+    Open(TCurve::Decay);
+    LoadSample();
+    const TInstrumentSettings& s = tc->Instrument().Settings;
+    const struct {
+      QAbstractButton* control;
+      bool ticked;
+      std::function<bool(const TInstrumentSettings&)> holds;
+      const char* what;
+    } cases[] = {
+        {tc->Rg1Button[4], true, [](auto& t) { return t.Excitation.Bandpass == 4; }, "8 nm"},
+        {tc->Rg2Button[6], true, [](auto& t) { return t.Emission.Bandpass == 6; }, "32 nm"},
+        {tc->CheckBox1, true, [](auto& t) { return t.Excitation.ShutterOpen; }, "shutter"},
+        {tc->CheckBox2, true, [](auto& t) { return t.Emission.ShutterOpen; }, "shutter"},
+        {tc->Rg3Button[3], true, [](auto& t) { return t.TacRange == 3; }, "200 ns"},
+        {tc->Rg4Button[2], true, [](auto& t) { return t.RangeMultiplier == 2; }, "x10"},
+        {tc->Rg5Button[1], true, [](auto& t) { return t.DelaySide == TDelaySide::Start; }, "start"},
+        {tc->Rg5Button[2], true, [](auto& t) { return t.DelaySide == TDelaySide::Stop; }, "stop"},
+        {tc->CG1Box[5], true, [](auto& t) { return t.DelayLines[5]; }, "16 ns line in"},
+        {tc->CG1Box[5], false, [](auto& t) { return !t.DelayLines[5]; }, "16 ns line out"},
+        {tc->CheckBox3, true, [](auto& t) { return t.DetectorOn; }, "detector"},
+        {tc->CheckBox4, true, [](auto& t) { return t.LampOn; }, "lamp"},
+        {tc->CheckBox4, false, [](auto& t) { return !t.LampOn; }, "lamp off"},
+    };
+    for (const auto& c : cases) {
+      QVERIFY2(SetTicked(c.control, c.ticked), c.what);
+      QVERIFY2(c.holds(s), c.what);
+    }
+    // The arrow keys move the choice within a group, as a click does.
+    tc->Rg4Button[2]->setFocus();
+    QTest::keyClick(tc->Rg4Button[2], Qt::Key_Down);
+    QVERIFY(tc->Rg4Button[3]->isChecked());
+    QCOMPARE(s.RangeMultiplier, 3);
   }
 
   void lettersInTheFrequencyEditKeepTheFrequency() {
@@ -254,7 +291,7 @@ class DecayMeasurementTest : public QObject {
     TypeAndEnter(tc->Edit1, QStringLiteral("300"));
     QTest::mouseClick(tc->Button4, Qt::LeftButton);
     Tick();
-    QCOMPARE(tc->Instrument().Settings.ExcitationWavelength, 2000);
+    QCOMPARE(tc->Instrument().Settings.Excitation.Wavelength, 2000);
   }
 };
 

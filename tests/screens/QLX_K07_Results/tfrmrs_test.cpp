@@ -216,11 +216,11 @@ class ResultsTest : public QObject {
 
     Click(sc->Button12);  // "Results"
     QVERIFY(QTest::qWaitForWindowActive(rs));
-    QCOMPARE(rs->TableWidget1->rowCount(), 2);
+    QCOMPARE(rs->ResultsTable->rowCount(), 2);
     QCOMPARE(Cell(0, 1), QStringLiteral("20.00"));
     QCOMPARE(Cell(1, 1), QStringLiteral("30.00"));
     QCOMPARE(PlottedPoints(), 2);
-    QVERIFY(rs->Label1->text().startsWith(QStringLiteral("Ea = ")));
+    QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
   }
 
   void returnGoesBackToSessionControl() {

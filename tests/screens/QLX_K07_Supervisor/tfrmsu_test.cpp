@@ -70,13 +70,13 @@ class HeldNotebook {
   explicit HeldNotebook(std::string path) : path_(std::move(path)) {
     QVERIFY(mkfifo(path_.c_str(), 0600) == 0);
   }
-  // A reader still waiting (the test failed before releasing it) is let go.
-  ~HeldNotebook() { Open(O_WRONLY | O_NONBLOCK); }
+  ~HeldNotebook() { LetGo(); }
   HeldNotebook(const HeldNotebook&) = delete;
   HeldNotebook& operator=(const HeldNotebook&) = delete;
 
-  // Waits for the next reader, which then reads an empty notebook.
-  void Release() const { Open(O_WRONLY); }
+  // Lets a waiting reader go, which then reads an empty notebook. There may be none: a marking
+  // cancelled before it reached this session never opens the pipe.
+  void LetGo() const { Open(O_WRONLY | O_NONBLOCK); }
 
  private:
   void Open(int flags) const {
@@ -536,9 +536,10 @@ class SessionCreationTest : public QObject {
       QTest::keyClick(cancel, key);  // Space presses the focused button
       QVERIFY(!dialog->isVisible());
       QVERIFY(bench_->recorder.infos.isEmpty());
-      notebook.Release();  // the marking ends
-      QTRY_COMPARE(bench_->recorder.infos,
-                   QStringList{QStringLiteral("Marking cancelled. No marks were written.")});
+      // The marking ends, once its reader (if it got that far) is let go.
+      QTRY_VERIFY((notebook.LetGo(), !bench_->recorder.infos.isEmpty()));
+      QCOMPARE(bench_->recorder.infos,
+               QStringList{QStringLiteral("Marking cancelled. No marks were written.")});
       QTRY_VERIFY(!dialog);
       QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.csv")));
       QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.html")));

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/plot/raster.h"
-#include "model/sample/spectra_readouts.h"
+#include "model/sample/cursor_readouts.h"
 
 struct TSessionRecord;
 

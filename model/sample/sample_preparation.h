@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/sample/spectra_readouts.h"
+#include "model/sample/cursor_readouts.h"
 
 struct TSessionRecord;
 

@@ -82,30 +82,31 @@ bool Fittable(const ResultRow& row) {
              row.Notes.end();
 }
 
+// What each note says, one sentence a note.
+struct NoteWording {
+  ResultNote Note;
+  const char* Text;
+};
+constexpr NoteWording NoteWordings[] = {
+    {ResultNote::TemperatureMoved, "The temperature moved while counting: wait for it to settle."},
+    {ResultNote::PromptPileUp, "Pile-up in the prompt: keep TAC-out below 5 % of the lamp rate."},
+    {ResultNote::DecayPileUp, "Pile-up in the decay: keep TAC-out below 5 % of the lamp rate."},
+    {ResultNote::TimingDiffers,
+     "Prompt and decay recorded with different TAC range, multiplier or delays: the fit has no "
+     "meaning and is left out of the plot."},
+    {ResultNote::ChiSquaredFar,
+     "Chi-squared far from 1 (outside 0.5 to 2): check the ranges and analyse again."},
+    {ResultNote::NotAnalysed, "Decay not analysed yet."},
+    {ResultNote::PromptNotRecorded, "Prompt settings not recorded (no notebook)."},
+    {ResultNote::DecayNotRecorded, "Decay temperature and settings not recorded (no notebook)."},
+    {ResultNote::UncertaintyNotRecorded, "Lifetime uncertainty not recorded (no notebook)."},
+};
+
 }  // namespace
 
 std::string NoteText(ResultNote note) {
-  switch (note) {
-    case ResultNote::TemperatureMoved:
-      return "The temperature moved while counting: wait for it to settle.";
-    case ResultNote::PromptPileUp:
-      return "Pile-up in the prompt: keep TAC-out below 5 % of the lamp rate.";
-    case ResultNote::DecayPileUp:
-      return "Pile-up in the decay: keep TAC-out below 5 % of the lamp rate.";
-    case ResultNote::TimingDiffers:
-      return "Prompt and decay recorded with different TAC range, multiplier or delays: the fit "
-             "has no meaning and is left out of the plot.";
-    case ResultNote::ChiSquaredFar:
-      return "Chi-squared far from 1 (outside 0.5 to 2): check the ranges and analyse again.";
-    case ResultNote::NotAnalysed:
-      return "Decay not analysed yet.";
-    case ResultNote::PromptNotRecorded:
-      return "Prompt settings not recorded (no notebook).";
-    case ResultNote::DecayNotRecorded:
-      return "Decay temperature and settings not recorded (no notebook).";
-    case ResultNote::UncertaintyNotRecorded:
-      return "Lifetime uncertainty not recorded (no notebook).";
-  }
+  for (const auto& [each, text] : NoteWordings)
+    if (each == note) return text;
   return {};
 }
 
@@ -119,8 +120,7 @@ SessionResults ComputeResults(const TSessionRecord& record, const Notebook& note
     ShowCounting(record, notebook.Measurements[m], m, row);
     ShowAnalysis(record, notebook.Measurements[m], m, row);
     row.InFit = Fittable(row);
-    if (row.InFit)
-      lifetimes.push_back({m, *row.TemperatureC, *row.LifetimeNs, *row.LifetimeSigmaNs});
+    if (row.InFit) lifetimes.push_back({*row.TemperatureC, *row.LifetimeNs, *row.LifetimeSigmaNs});
     results.Rows.push_back(row);
   }
   results.Fit = FitArrhenius(lifetimes, record.MinTemperature);

@@ -73,12 +73,7 @@ void OpenPreparation(TSamplePreparation& prep, const TSessionRecord& record) {
   }
   prep.Mode = TPrepMode::ViewOnly;
   prep.PrepStep = TPrepStep::Spectra;
-  prep.CurrentWeight = record.SampleWeight;
-  prep.StockFlaskIndex = record.StockFlaskIndex;
-  prep.CurrentStockVolume = record.StockVolume;
-  prep.AliquotIndex = record.AliquotIndex;
-  prep.DilutionFlaskIndex = record.DilutionFlaskIndex;
-  prep.CurrentDilutionVolume = record.DilutionVolume;
+  TakeStoredPreparation(prep, record);
 }
 
 void BeginWeighing(TSamplePreparation& prep, TSessionRecord& record) {

@@ -20,6 +20,18 @@ bool IndexesInto(const Table& table, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < table.size();
 }
 
+// Hands each pair of a sample field of the record and the preparation's quantity or list choice
+// that it keeps to copy(kept, working): one list of the pairs for the copy each way.
+template <typename Record, typename Preparation, typename Copy>
+void EachKeptField(Record& session, Preparation& prep, Copy copy) {
+  copy(session.SampleWeight, prep.CurrentWeight);
+  copy(session.StockFlaskIndex, prep.StockFlaskIndex);
+  copy(session.StockVolume, prep.CurrentStockVolume);
+  copy(session.AliquotIndex, prep.AliquotIndex);
+  copy(session.DilutionFlaskIndex, prep.DilutionFlaskIndex);
+  copy(session.DilutionVolume, prep.CurrentDilutionVolume);
+}
+
 // The quantity after one tick, held at the limit.
 float Filled(float quantity, float rate, double r, float limit) {
   const auto next = static_cast<float>(double{quantity} + rate + r * rate / 2.0);
@@ -76,12 +88,7 @@ bool IsEnough(float quantity) {
 }
 
 void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep) {
-  session.SampleWeight = prep.CurrentWeight;
-  session.StockFlaskIndex = prep.StockFlaskIndex;
-  session.StockVolume = prep.CurrentStockVolume;
-  session.AliquotIndex = prep.AliquotIndex;
-  session.DilutionFlaskIndex = prep.DilutionFlaskIndex;
-  session.DilutionVolume = prep.CurrentDilutionVolume;
+  EachKeptField(session, prep, [](auto& kept, const auto& working) { kept = working; });
 
   // mol/L if the whole weighed mass were fluorophore.
   const auto wholeMassConcentration = static_cast<float>(
@@ -89,6 +96,10 @@ void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep) {
       (double{session.StockVolume} * session.MolecularWeight * session.DilutionVolume));
   session.SampleConcentration =
       static_cast<float>(double{session.FluorophorePercent} * wholeMassConcentration / 100.0);
+}
+
+void TakeStoredPreparation(TSamplePreparation& prep, const TSessionRecord& session) {
+  EachKeptField(session, prep, [](const auto& kept, auto& working) { working = kept; });
 }
 
 std::string WeightText(float milligrams) {

@@ -29,7 +29,7 @@ struct TSamplePreparation {
   int DilutionFlaskIndex = 0;          // the flask of step 3
   AbsorbanceRange Range = AbsorbanceRange::UpTo2;
   int CursorWavelength = 200;  // nm, the spectrum cursor
-  SpectraReadouts Readouts;    // the values last read at the cursor
+  SpectraReadouts Readouts{};  // the values last read at the cursor
 };
 
 constexpr float BalanceCapacity = 1000.0f;  // mg; the balance shows no more
@@ -55,12 +55,13 @@ void AddTick(TSamplePreparation& prep);
 bool IsEnough(float quantity);
 
 // Stores the finished preparation (quantities and list choices) in the session's sample fields
-// and computes
-// SampleConcentration (mol/L) from them:
+// and computes SampleConcentration (mol/L) from them:
 //   c = aliquot (L) × weight (mg) × 1000 / (stock volume (ml) × molecular weight × dilution (ml))
 //   SampleConcentration = FluorophorePercent × c / 100
 // each result held as a 4-byte float. The flasks set only fill limits; the filled volumes count.
 void StorePreparation(TSessionRecord& session, const TSamplePreparation& prep);
+// The other way: the quantities and list choices of the session's saved preparation.
+void TakeStoredPreparation(TSamplePreparation& prep, const TSessionRecord& session);
 
 // "Weight = 12.3" and "Volume = 12.3": one decimal, rounded as every shown number is
 // (FixedPointText).

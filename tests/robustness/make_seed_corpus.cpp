@@ -19,6 +19,7 @@
 #include "model/common/random.h"
 #include "model/creation/session_creation.h"
 #include "model/instrument/instrument_engine.h"
+#include "model/sample/sample_preparation.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 
@@ -159,13 +160,15 @@ int main(int argc, char** argv) {
   CopySystemSpectra(session, 1);
   Write(folder / "created.qlx", session, SessionRecordSize);
 
+  // A preparation stored as the screen stores it; then the concentration at which the solute's
+  // ε c is 1 at 340 nm.
   session.SamplePrepared = true;
-  session.SampleWeight = 10.3f;
-  session.StockFlaskIndex = 2;
-  session.StockVolume = 100.0f;
-  session.AliquotIndex = 3;
-  session.DilutionFlaskIndex = 4;
-  session.DilutionVolume = 250.0f;
+  StorePreparation(session, {.CurrentWeight = 10.3f,
+                             .CurrentStockVolume = 100.0f,
+                             .CurrentDilutionVolume = 250.0f,
+                             .StockFlaskIndex = 2,
+                             .AliquotIndex = 3,
+                             .DilutionFlaskIndex = 4});
   session.SampleConcentration = 1.0f / session.SoluteAbsorption[340];
   RecordMeasurement(1, session);
   RecordMeasurement(2, session);

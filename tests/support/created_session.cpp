@@ -1,23 +1,20 @@
 #include "support/created_session.h"
 
+#include "model/creation/session_creation.h"
+#include "model/creation/session_parameters.h"
 #include "session/session_file.h"
 #include "session/session_record.h"
 
 void FillCreatedSession(TSessionRecord& record, const std::string& reference,
                         const std::string& password) {
-  record.Signature.Assign("Qelti - Vostrelin Experiment");
+  constexpr int System = 1;
+  record.Signature.Assign(SessionSignature);
   record.SessionReference.Assign(reference);
   record.Password.Assign(password);
   record.StudentNames.Assign("A. Student");
-  record.SystemNumber = 1;
-  record.MolecularWeight = 276.33f;
-  record.FluorophorePercent = 1.0f;
-  record.AbsorptionScaling = 1.0f;
-  record.QuantumYield = 1.0f;
-  record.LifetimeAtMinTemp = 5.77f;
-  record.MinTemperature = 20.0f;
-  record.MaxTemperature = 60.0f;
-  record.ActivationEnergy = 6.21f;
+  record.SystemNumber = System;
+  // The parameters as the creation screen proposes them for the system.
+  for (const ParameterRule& rule : ParameterRules()) record.*rule.Field = rule.Default(System);
   ResetSession(record);
 }
 

@@ -7,21 +7,19 @@
 namespace {
 
 ResultRow Row3() {
-  ResultRow row;
-  row.Measurement = 3;
-  row.TemperatureC = 25.05;
-  row.TemperatureMinC = 24.9;
-  row.TemperatureMaxC = 25.2;
-  row.TemperatureMoved = true;
-  row.ExcitationNm = 340.0;
-  row.EmissionNm = 420.5;
-  row.DecayCounts = 98000.0;
-  row.LifetimeNs = 4.8125;
-  row.LifetimeSigmaNs = 0.0163;
-  row.ChiSquared = 1.0734;
-  row.InFit = true;
-  row.Notes = {ResultNote::TemperatureMoved, ResultNote::DecayPileUp};
-  return row;
+  return {.Measurement = 3,
+          .TemperatureC = 25.05,
+          .TemperatureMinC = 24.9,
+          .TemperatureMaxC = 25.2,
+          .TemperatureMoved = true,
+          .ExcitationNm = 340.0,
+          .EmissionNm = 420.5,
+          .DecayCounts = 98000.0,
+          .LifetimeNs = 4.8125,
+          .LifetimeSigmaNs = 0.0163,
+          .ChiSquared = 1.0734,
+          .InFit = true,
+          .Notes = {ResultNote::TemperatureMoved, ResultNote::DecayPileUp}};
 }
 
 }  // namespace

@@ -25,16 +25,9 @@ TFRMEX::MeasurementBoxes NewColumn(const QString& title, QChar kind, QWidget* fo
 }  // namespace
 
 TFRMEX::TFRMEX(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Export")),
-      session_(session),
-      screens_(screens) {
+    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Export"), session, screens) {
   CreateControls();
   PlaceControls(this, ExportLayout);
-  ConnectEach(this, &QPushButton::clicked,
-              {{ButtonA, &TFRMEX::ButtonAClick},
-               {ButtonC, &TFRMEX::ButtonCClick},
-               {Button1, &TFRMEX::Button1Click},
-               {Button2, &TFRMEX::Button2Click}});
   for (QCheckBox* box : AllBoxes())
     connect(box, &QCheckBox::clicked, this, [this, box](bool ticked) { BoxClicked(box, ticked); });
 }
@@ -49,11 +42,11 @@ void TFRMEX::CreateControls() {
                  QStringLiteral("Label1"));
   Bevel1 = NewBevel("Bevel1", this);
   CheckBoxS = NewCheckBox(QStringLiteral("CheckBoxS"), QStringLiteral("Sample preparation"), this);
-  ButtonA = NewButton("ButtonA", QStringLiteral("Select all"), this);
-  ButtonC = NewButton("ButtonC", QStringLiteral("Clear all"), this);
+  ButtonA = NewButton("ButtonA", QStringLiteral("Select all"), this, &TFRMEX::ButtonAClick);
+  ButtonC = NewButton("ButtonC", QStringLiteral("Clear all"), this, &TFRMEX::ButtonCClick);
   CreateMeasurementBoxes();
-  Button1 = NewButton("Button1", QStringLiteral("Export"), this);
-  Button2 = NewButton("Button2", QStringLiteral("Return"), this);
+  Button1 = NewButton("Button1", QStringLiteral("Export"), this, &TFRMEX::Button1Click);
+  Button2 = NewButton("Button2", QStringLiteral("Return"), this, &TFRMEX::Button2Click);
   setTabOrder(AnalysisBoxes[MeasurementCount], Button1);
   setTabOrder(Button1, Button2);
 }

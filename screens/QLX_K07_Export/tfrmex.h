@@ -7,8 +7,8 @@
 
 #include "model/lab/lab_session.h"
 #include "model/report/session_report.h"
-#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_screen.h"
 #include "session/indexed_array.h"
 #include "session/session_record.h"
 
@@ -16,7 +16,7 @@
 // and each measurement's prompt, decay and analysis) and writes them to a text report. What can
 // be ticked is the export selection's (model/report/export_selection.h); the form shows it and
 // forwards the clicks. Construction in tfrmex.cpp, handlers and showing in tfrmex_actions.cpp.
-class TFRMEX : public ScreenForm {
+class TFRMEX : public SessionScreen {
   Q_OBJECT
 
  public:
@@ -59,8 +59,6 @@ class TFRMEX : public ScreenForm {
   void Button2Click();  // Return
 
  private:
-  LabSession& session_;
-  ScreenManager& screens_;
   // Construction (tfrmex.cpp).
   void CreateControls();
   void CreateMeasurementBoxes();

@@ -34,9 +34,8 @@ QComboBox* NewList(const char* name, const QStringList& items, QWidget* parent) 
 }  // namespace
 
 TFRMMS::TFRMMS(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Sample Preparation")),
-      session_(session),
-      screens_(screens) {
+    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Sample Preparation"), session,
+                    screens) {
   // The frames first, so that every control lies above them.
   Bevel1 = NewBevel("Bevel1", this);
   Bevel2 = NewBevel("Bevel2", this);
@@ -59,28 +58,37 @@ TFRMMS::TFRMMS(LabSession& session, ScreenManager& screens)
 // The running totals, like the readouts, get their texts from ResetSampleScreen.
 void TFRMMS::CreateStepControls() {
   Label1 = NewHeading("Label1", QStringLiteral("Step 1 - Weigh the solute (mg)"), this);
-  Button1a = NewButton("Button1a", QStringLiteral("Add solute"), this);
-  Button1b = NewButton("Button1b", QStringLiteral("Stop"), this);
-  Label1a = NewLabel("Label1a", QString(), this);
-  Button1 = NewButton("Button1", QStringLiteral("OK"), this);
+  std::tie(Button1a, Button1b, Label1a, Button1) =
+      NewFlowControls(TPrepStep::Weighing, QStringLiteral("Add solute"),
+                      {"Button1a", "Button1b", "Label1a", "Button1"});
 
   Label2 = NewHeading("Label2", QStringLiteral("Step 2 - Prepare stock solution"), this);
   Label2a = NewLabel("Label2a", QStringLiteral("Flask size"), this);
   ComboBox2a = NewList("ComboBox2a", FlaskEntries, this);
-  Button2a = NewButton("Button2a", QStringLiteral("Add solvent"), this);
-  Button2b = NewButton("Button2b", QStringLiteral("Stop"), this);
-  Label2b = NewLabel("Label2b", QString(), this);
-  Button2 = NewButton("Button2", QStringLiteral("OK"), this);
+  std::tie(Button2a, Button2b, Label2b, Button2) =
+      NewFlowControls(TPrepStep::StockSolution, QStringLiteral("Add solvent"),
+                      {"Button2a", "Button2b", "Label2b", "Button2"});
 
   Label3 = NewHeading("Label3", QStringLiteral("Step 3 - Dilution"), this);
   Label3a = NewLabel("Label3a", QStringLiteral("Volume"), this);
   ComboBox3a = NewList("ComboBox3a", AliquotEntries, this);
   Label3b = NewLabel("Label3b", QStringLiteral("Flask"), this);
   ComboBox3b = NewList("ComboBox3b", FlaskEntries, this);
-  Button3a = NewButton("Button3a", QStringLiteral("Add solvent"), this);
-  Button3b = NewButton("Button3b", QStringLiteral("Stop"), this);
-  Label3c = NewLabel("Label3c", QString(), this);
-  Button3 = NewButton("Button3", QStringLiteral("OK"), this);
+  std::tie(Button3a, Button3b, Label3c, Button3) =
+      NewFlowControls(TPrepStep::Dilution, QStringLiteral("Add solvent"),
+                      {"Button3a", "Button3b", "Label3c", "Button3"});
+}
+
+std::tuple<QPushButton*, QPushButton*, QLabel*, QPushButton*> TFRMMS::NewFlowControls(
+    TPrepStep step, const QString& addCaption, const std::array<const char*, 4>& names) {
+  QPushButton* add = NewButton(names[0], addCaption, this);
+  QPushButton* stop = NewButton(names[1], QStringLiteral("Stop"), this);
+  QLabel* total = NewLabel(names[2], QString(), this);
+  QPushButton* accept = NewButton(names[3], QStringLiteral("OK"), this);
+  connect(add, &QPushButton::clicked, this, [this, step] { Add(step); });
+  connect(stop, &QPushButton::clicked, this, [this, step] { Stop(step); });
+  connect(accept, &QPushButton::clicked, this, [this, step] { Accept(step); });
+  return {add, stop, total, accept};
 }
 
 void TFRMMS::CreateSpectraControls() {
@@ -102,38 +110,23 @@ void TFRMMS::CreateSpectraControls() {
   RadioButton2 = Named(new QRadioButton(QStringLiteral("  0 - 0.5"), RadioGroup4), "RadioButton2");
   RadioButton3 = Named(new QRadioButton(QStringLiteral("  0 - 0.1"), RadioGroup4), "RadioButton3");
 
-  UpDown4 = Named(new HorizontalUpDown(FirstWavelength, LastWavelength, this), "UpDown4");
+  UpDown4 = Named(new UpDown(Qt::Horizontal, FirstWavelength, LastWavelength, this), "UpDown4");
   PaintBox1 = Named(new RasterView(plot_, this), "PaintBox1");
   PaintBox1->setCursor(Qt::CrossCursor);
 }
 
 void TFRMMS::CreateMenuButtons() {
-  ButtonM1 = NewButton("ButtonM1", QStringLiteral("Restart"), this);
-  ButtonM2 = NewButton("ButtonM2", QStringLiteral("Repeat"), this);
-  ButtonM3 = NewButton("ButtonM3", QStringLiteral("Return"), this);
-  ButtonM4 = NewButton("ButtonM4", QStringLiteral("Save and Return"), this);
+  ButtonM1 = NewButton("ButtonM1", QStringLiteral("Restart"), this, &TFRMMS::ButtonM1Click);
+  ButtonM2 = NewButton("ButtonM2", QStringLiteral("Repeat"), this, &TFRMMS::ButtonM2Click);
+  ButtonM3 = NewButton("ButtonM3", QStringLiteral("Return"), this, &TFRMMS::ButtonM3Click);
+  ButtonM4 = NewButton("ButtonM4", QStringLiteral("Save and Return"), this, &TFRMMS::ButtonM4Click);
 }
 
 void TFRMMS::ConnectHandlers() {
-  ConnectEach(this, &QPushButton::clicked,
-              {{Button1a, &TFRMMS::Button1aClick},
-               {Button1b, &TFRMMS::Button1bClick},
-               {Button1, &TFRMMS::Button1Click},
-               {Button2a, &TFRMMS::Button2aClick},
-               {Button2b, &TFRMMS::Button2bClick},
-               {Button2, &TFRMMS::Button2Click},
-               {Button3a, &TFRMMS::Button3aClick},
-               {Button3b, &TFRMMS::Button3bClick},
-               {Button3, &TFRMMS::Button3Click},
-               {ButtonM1, &TFRMMS::ButtonM1Click},
-               {ButtonM2, &TFRMMS::ButtonM2Click},
-               {ButtonM3, &TFRMMS::ButtonM3Click},
-               {ButtonM4, &TFRMMS::ButtonM4Click}});
-
   connect(Timer1, &QTimer::timeout, this, &TFRMMS::Timer1Timer);
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMMS::PaintBox1Click);
   PaintBox1->BeforePaint = [this] { PaintBox1Paint(); };
-  connect(UpDown4, &HorizontalUpDown::Clicked, this, &TFRMMS::UpDown4Click);
+  connect(UpDown4, &UpDown::Clicked, this, &TFRMMS::UpDown4Click);
   connect(RadioButton1, &QRadioButton::toggled, this, &TFRMMS::RadioButton1Change);
   connect(RadioButton2, &QRadioButton::toggled, this, &TFRMMS::RadioButton2Change);
   connect(RadioButton3, &QRadioButton::toggled, this, &TFRMMS::RadioButton3Change);
@@ -148,8 +141,8 @@ void TFRMMS::ConnectHandlers() {
 
 // In the order of the steps, then the menu buttons.
 void TFRMMS::SetTabOrder() {
-  QWidget* const leftArrow = UpDown4->LeftArrow;
-  QWidget* const rightArrow = UpDown4->RightArrow;
+  QWidget* const leftArrow = UpDown4->DownArrow;
+  QWidget* const rightArrow = UpDown4->UpArrow;
   QWidget* const order[] = {
       Button1a,     Button1b,   Button1,    ComboBox2a, Button2a, Button2b,     Button2,
       ComboBox3a,   ComboBox3b, Button3a,   Button3b,   Button3,  RadioButton1, RadioButton2,

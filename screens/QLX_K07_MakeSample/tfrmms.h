@@ -8,23 +8,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <array>
+#include <tuple>
 
 #include "model/lab/lab_session.h"
 #include "model/plot/raster.h"
 #include "model/plot/sample_plot.h"
 #include "model/sample/preparation_steps.h"
 #include "model/sample/sample_preparation.h"
-#include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
-#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_screen.h"
+#include "screens/shell/up_down.h"
 
 // The sample preparation screen: weigh the solute (step 1), dissolve it to a stock solution
 // (step 2), dilute an aliquot (step 3) and inspect the spectra of the result (step 4). Steps 1 to
 // 3 fill on a 500 ms tick. Once saved, the preparation is only shown. The steps decide
 // (model/sample/preparation_steps.h); the form forwards its events to them and shows their
 // state. Construction in tfrmms.cpp, handlers and showing in tfrmms_actions.cpp.
-class TFRMMS : public ScreenForm {
+class TFRMMS : public SessionScreen {
   Q_OBJECT
 
  public:
@@ -83,7 +85,7 @@ class TFRMMS : public ScreenForm {
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;
   QRadioButton* RadioButton3;
-  HorizontalUpDown* UpDown4;
+  UpDown* UpDown4;
   RasterView* PaintBox1;
 
   QPushButton* ButtonM1;
@@ -94,16 +96,7 @@ class TFRMMS : public ScreenForm {
   QTimer* Timer1;
 
  public slots:
-  // Event handlers (tfrmms_actions.cpp); the steps' buttons act on their step.
-  void Button1aClick() { Add(TPrepStep::Weighing); }
-  void Button1bClick() { Stop(TPrepStep::Weighing); }
-  void Button1Click() { Accept(TPrepStep::Weighing); }
-  void Button2aClick() { Add(TPrepStep::StockSolution); }
-  void Button2bClick() { Stop(TPrepStep::StockSolution); }
-  void Button2Click() { Accept(TPrepStep::StockSolution); }
-  void Button3aClick() { Add(TPrepStep::Dilution); }
-  void Button3bClick() { Stop(TPrepStep::Dilution); }
-  void Button3Click() { Accept(TPrepStep::Dilution); }
+  // Event handlers (tfrmms_actions.cpp); the steps' buttons run Add, Stop and Accept.
   void ButtonM1Click();
   void ButtonM2Click();
   void ButtonM3Click();
@@ -119,10 +112,12 @@ class TFRMMS : public ScreenForm {
   void RadioButton3Change() { ChooseRange(AbsorbanceRange::UpToTenth, RadioButton3); }
 
  private:
-  LabSession& session_;
-  ScreenManager& screens_;
   // Construction (tfrmms.cpp).
   void CreateStepControls();
+  // A step's "Add" button with the given caption, its "Stop", its running total and its "OK",
+  // named in that order; the buttons act on the step.
+  std::tuple<QPushButton*, QPushButton*, QLabel*, QPushButton*> NewFlowControls(
+      TPrepStep step, const QString& addCaption, const std::array<const char*, 4>& names);
   void CreateSpectraControls();
   void CreateMenuButtons();
   void ConnectHandlers();

@@ -10,10 +10,7 @@
 #include "screens/shell/form_controls.h"
 
 TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Results"), QSize(620, 600),
-                 Qt::cyan),
-      session_(session),
-      screens_(screens) {
+    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens) {
   CreateControls();
   PlaceControls(this, ResultsLayout);
   connect(SaveTableButton, &QPushButton::clicked, this, &TFRMRS::SaveTableClick);

@@ -8,8 +8,8 @@
 
 #include "model/lab/lab_session.h"
 #include "model/results/session_results.h"
-#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_screen.h"
 
 // The results screen: a table of the measurements that hold anything (temperature, wavelengths,
 // counts, lifetime with its uncertainty, chi-squared and plain-word notes), the Arrhenius plot
@@ -17,16 +17,14 @@
 // energy or what the fit still needs. Everything shown is the core's (ComputeResults over the
 // session record and its notebook); the form shows it and saves it. Construction in tfrmrs.cpp,
 // handlers and showing in tfrmrs_actions.cpp.
-class TFRMRS : public ScreenForm {
+class TFRMRS : public SessionScreen {
   Q_OBJECT
 
  public:
   TFRMRS(LabSession& session, ScreenManager& screens);
 
-  void Refresh() override { RefreshResultsScreen(); }
-
   // Showing (tfrmrs_actions.cpp): the results computed afresh from the record and the notebook.
-  void RefreshResultsScreen();
+  void Refresh() override;
 
   QTableWidget* ResultsTable;
   QChartView* ArrheniusChart;
@@ -42,8 +40,6 @@ class TFRMRS : public ScreenForm {
   void ReturnClick();
 
  private:
-  LabSession& session_;
-  ScreenManager& screens_;
   // Construction (tfrmrs.cpp).
   void CreateControls();
   void CreateChart();

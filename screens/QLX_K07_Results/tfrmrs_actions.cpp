@@ -47,7 +47,7 @@ void SaveBytes(const QString& path, std::string_view bytes) {
 
 }  // namespace
 
-void TFRMRS::RefreshResultsScreen() {
+void TFRMRS::Refresh() {
   results_ = ComputeResults(
       session_.Session, ReadNotebook(session_.Folder(), session_.Session.SessionReference.Text()));
   ShowTable();

@@ -31,10 +31,9 @@ QCheckBox* NewStateBox(const char* name, const QString& caption, QWidget* form) 
 }  // namespace
 
 TFRMSC::TFRMSC(LabSession& session, ProgramState& state, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session Control")),
-      session_(session),
-      state_(state),
-      screens_(screens) {
+    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Session Control"), session,
+                    screens),
+      state_(state) {
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
@@ -45,17 +44,16 @@ void TFRMSC::CreateControls() {
   Bevel1 = NewBevel("Bevel1", this);
   Bevel2 = NewBevel("Bevel2", this);
   Bevel3 = NewBevel("Bevel3", this);
-  Label5 = NewHeading("Label5", QStringLiteral("Step 1 - Sample Preparation"), this);
-  Label6 = NewHeading(
-      "Label6", QStringLiteral("Step 2 - Lifetime measurement and analysis (10 measurements)"),
-      this);
+  NewHeading("Label5", QStringLiteral("Step 1 - Sample Preparation"), this);
+  NewHeading("Label6",
+             QStringLiteral("Step 2 - Lifetime measurement and analysis (10 measurements)"), this);
 
-  Label1 = NewLabel("Label1", QStringLiteral("Session reference:"), this);
+  NewLabel("Label1", QStringLiteral("Session reference:"), this);
   Edit1 = NewLoginEdit("Edit1", Latin1Entry::Case::Upper, this);
-  Label2 = NewLabel("Label2", QStringLiteral("Password:"), this);
+  NewLabel("Label2", QStringLiteral("Password:"), this);
   Edit2 = NewLoginEdit("Edit2", Latin1Entry::Case::AsTyped, this);
   Edit2->setEchoMode(QLineEdit::Password);
-  Label3 = NewLabel("Label3", QStringLiteral("Student name:"), this);
+  NewLabel("Label3", QStringLiteral("Student name:"), this);
   Edit3 = NewEdit("Edit3", this);
 
   Edit4 = NewEdit("Edit4", this);
@@ -73,24 +71,24 @@ void TFRMSC::CreateControls() {
 
   const QString go = QStringLiteral("Go");
   const QString view = QStringLiteral("View");
-  Button01 = NewButton("Button01", go, this);
-  Button02 = NewButton("Button02", view, this);
+  Button01 = NewButton("Button01", go, this, &TFRMSC::Button01Click);
+  Button02 = NewButton("Button02", view, this, &TFRMSC::Button02Click);
 
-  Label4 = NewLabel("Label4", QStringLiteral("Measurement number"), this);
+  NewLabel("Label4", QStringLiteral("Measurement number"), this);
   ComboBox1 = NewComboBox("ComboBox1", this);
   for (int m = 1; m <= MeasurementCount; ++m)
     ComboBox1->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')), m);
 
-  Button03 = NewButton("Button03", go, this);
-  Button04 = NewButton("Button04", view, this);
-  Button05 = NewButton("Button05", go, this);
-  Button06 = NewButton("Button06", view, this);
-  Button07 = NewButton("Button07", go, this);
-  Button08 = NewButton("Button08", view, this);
-  Button09 = NewButton("Button09", QStringLiteral("Export"), this);
-  Button10 = NewButton("Button10", QStringLiteral("Reset"), this);
-  Button11 = NewButton("Button11", QStringLiteral("Exit"), this);
-  Button12 = NewButton("Button12", QStringLiteral("Results"), this);
+  Button03 = NewButton("Button03", go, this, &TFRMSC::Button03Click);
+  Button04 = NewButton("Button04", view, this, &TFRMSC::Button04Click);
+  Button05 = NewButton("Button05", go, this, &TFRMSC::Button05Click);
+  Button06 = NewButton("Button06", view, this, &TFRMSC::Button06Click);
+  Button07 = NewButton("Button07", go, this, &TFRMSC::Button07Click);
+  Button08 = NewButton("Button08", view, this, &TFRMSC::Button08Click);
+  Button09 = NewButton("Button09", QStringLiteral("Export"), this, &TFRMSC::Button09Click);
+  Button10 = NewButton("Button10", QStringLiteral("Reset"), this, &TFRMSC::Button10Click);
+  Button11 = NewButton("Button11", QStringLiteral("Exit"), this, &TFRMSC::Button11Click);
+  Button12 = NewButton("Button12", QStringLiteral("Results"), this, &TFRMSC::Button12Click);
   PlaceControls(this, SessionControlLayout);
 }
 
@@ -127,18 +125,4 @@ void TFRMSC::ConnectHandlers() {
   OnCommit(Edit2, TCommitOn::Enter, [this] { Edit2KeyPress(); });
   // Only the student's own picks: the refresh selects entries without changing the record.
   connect(ComboBox1, &QComboBox::activated, this, &TFRMSC::ComboBox1Change);
-
-  ConnectEach(this, &QPushButton::clicked,
-              {{Button01, &TFRMSC::Button01Click},
-               {Button02, &TFRMSC::Button02Click},
-               {Button03, &TFRMSC::Button03Click},
-               {Button04, &TFRMSC::Button04Click},
-               {Button05, &TFRMSC::Button05Click},
-               {Button06, &TFRMSC::Button06Click},
-               {Button07, &TFRMSC::Button07Click},
-               {Button08, &TFRMSC::Button08Click},
-               {Button09, &TFRMSC::Button09Click},
-               {Button10, &TFRMSC::Button10Click},
-               {Button11, &TFRMSC::Button11Click},
-               {Button12, &TFRMSC::Button12Click}});
 }

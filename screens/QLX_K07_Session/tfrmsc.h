@@ -13,14 +13,14 @@
 #include "model/control/session_offers.h"
 #include "model/lab/lab_session.h"
 #include "screens/shell/program_state.h"
-#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_screen.h"
 
 // The session control screen: the student's hub. The student logs in with a session reference
 // and a password; the screen then shows what has been done (ticked boxes) and offers, for each
 // step, either "Go" (still to be done) or "View" (saved), never both. What it offers is decided
 // by the core (OffersFor); the screen shows it.
-class TFRMSC : public ScreenForm {
+class TFRMSC : public SessionScreen {
   Q_OBJECT
 
  public:
@@ -32,12 +32,7 @@ class TFRMSC : public ScreenForm {
   QFrame* Bevel1;
   QFrame* Bevel2;
   QFrame* Bevel3;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
+  // The labels (Label1 .. Label6) are only shown: the form keeps no pointer to them.
   QLineEdit* Edit1;
   QLineEdit* Edit2;
   QLineEdit* Edit3;
@@ -102,9 +97,7 @@ class TFRMSC : public ScreenForm {
   QWidget* ControlFor(FirstControl control) const;
   void ShowMeasurementScreen(bool prompt);
 
-  LabSession& session_;
   ProgramState& state_;
-  ScreenManager& screens_;
   LoginStep loginStep_ = LoginStep::Reference;
   // Each control's hint, shown in the hint line while it has the focus.
   std::vector<std::pair<QWidget*, QString>> hints_;

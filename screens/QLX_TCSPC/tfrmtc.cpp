@@ -66,9 +66,8 @@ void OnChosen(const OneBased<QRadioButton*, Size>& buttons, QObject* owner, Chos
 }  // namespace
 
 TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan),
-      session_(session),
-      screens_(screens),
+    : SessionScreen(QStringLiteral("Qelti - Lumidor - Decay Measurement"), session, screens,
+                    QSize(620, 597), Qt::cyan),
       excitation_{&TInstrumentSettings::Excitation,
                   Label01,
                   Label02,
@@ -94,11 +93,11 @@ TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
        {"Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6", "Bevel7", "Bevel8"})
     NewBevel(bevel, this);
 
-  Button1 = NewButton("Button1", QStringLiteral("Load Sample"), this);
-  Button2 = NewButton("Button2", QStringLiteral("Start"), this);
-  Button3 = NewButton("Button3", QStringLiteral("Clear"), this);
-  Button4 = NewButton("Button4", QStringLiteral("Return"), this);
-  Button5 = NewButton("Button5", QStringLiteral("Save and Return"), this);
+  Button1 = NewButton("Button1", QStringLiteral("Load Sample"), this, &TFRMTC::Button1Click);
+  Button2 = NewButton("Button2", QStringLiteral("Start"), this, &TFRMTC::Button2Click);
+  Button3 = NewButton("Button3", QStringLiteral("Clear"), this, &TFRMTC::Button3Click);
+  Button4 = NewButton("Button4", QStringLiteral("Return"), this, &TFRMTC::Button4Click);
+  Button5 = NewButton("Button5", QStringLiteral("Save and Return"), this, &TFRMTC::Button5Click);
 
   PaintBox1 = Named(new RasterView(display_.Plot, this), QStringLiteral("PaintBox1"));
   PaintBox1->setCursor(Qt::CrossCursor);
@@ -183,7 +182,7 @@ void TFRMTC::CreateReadouts() {
   Label12 = NewLabel("Label12", QStringLiteral("1"), this);
   Label16 = NewLabel("Label16", QStringLiteral("Counts:"), this);
   Label17 = NewLabel("Label17", QStringLiteral("0"), this);
-  UpDown1 = Named(new HorizontalUpDown(1, ChannelCount, this), QStringLiteral("UpDown1"));
+  UpDown1 = Named(new UpDown(Qt::Horizontal, 1, ChannelCount, this), QStringLiteral("UpDown1"));
 
   Label18 = NewHeading("Label18", QStringLiteral("Rate Meter (Hz)"), this);
   ComboBox5 = NewList("ComboBox5", this);
@@ -197,13 +196,6 @@ void TFRMTC::CreateReadouts() {
 }
 
 void TFRMTC::ConnectHandlers() {
-  ConnectEach(this, &QPushButton::clicked,
-              {{Button1, &TFRMTC::Button1Click},
-               {Button2, &TFRMTC::Button2Click},
-               {Button3, &TFRMTC::Button3Click},
-               {Button4, &TFRMTC::Button4Click},
-               {Button5, &TFRMTC::Button5Click}});
-
   // Enter and leaving the edit both take the typed value.
   OnCommitEach(this, TCommitOn::EnterOrLeaving,
                {{Edit1, &TFRMTC::Edit1Exit},
@@ -224,7 +216,7 @@ void TFRMTC::ConnectHandlers() {
     display_.PlotReady = false;
   });
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMTC::PaintBox1Click);
-  connect(UpDown1, &HorizontalUpDown::Clicked, this, &TFRMTC::UpDown1Click);
+  connect(UpDown1, &UpDown::Clicked, this, &TFRMTC::UpDown1Click);
   connect(Timer1, &QTimer::timeout, this, &TFRMTC::Timer1Timer);
 }
 
@@ -263,8 +255,8 @@ void TFRMTC::SetTabOrder() {
   for (QRadioButton* button : Rg4Button) order << button;
   for (QRadioButton* button : Rg5Button) order << button;
   for (QCheckBox* box : CG1Box) order << box;
-  order << ComboBox3 << CheckBox3 << ComboBox4 << CheckBox4 << Edit3 << UpDown1->LeftArrow
-        << UpDown1->RightArrow << ComboBox5 << Edit5;
+  order << ComboBox3 << CheckBox3 << ComboBox4 << CheckBox4 << Edit3 << UpDown1->DownArrow
+        << UpDown1->UpArrow << ComboBox5 << Edit5;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -17,11 +17,11 @@
 #include "model/lab/lab_session.h"
 #include "model/notebook/counting_watch.h"
 #include "model/plot/analyser_display.h"
-#include "screens/shell/horizontal_up_down.h"
 #include "screens/shell/raster_view.h"
-#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_screen.h"
 #include "screens/shell/status_lamp.h"
+#include "screens/shell/up_down.h"
 #include "session/indexed_array.h"
 #include "session/switch_scales.h"
 
@@ -38,7 +38,7 @@ inline constexpr std::array<RateMeterRow, 4> RateMeterRows{
 
 // The decay measurement screen: the photon-counting spectrometer on which the prompt or the
 // decay of the current measurement is recorded, or a stored one is viewed.
-class TFRMTC : public ScreenForm {
+class TFRMTC : public SessionScreen {
   Q_OBJECT
 
  public:
@@ -118,7 +118,7 @@ class TFRMTC : public ScreenForm {
   QLabel* Label12;
   QLabel* Label16;
   QLabel* Label17;
-  HorizontalUpDown* UpDown1;
+  UpDown* UpDown1;
 
   QLabel* Label18;
   QComboBox* ComboBox5;
@@ -155,8 +155,6 @@ class TFRMTC : public ScreenForm {
   void Timer1Timer();
 
  private:
-  LabSession& session_;
-  ScreenManager& screens_;
   // The names of one monochromator's column of controls, its members and the settings it shows.
   struct MonochromatorNames {
     const char* Title;

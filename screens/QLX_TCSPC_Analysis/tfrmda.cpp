@@ -12,14 +12,13 @@
 
 namespace {
 
-VerticalUpDown* NewSpinner(const char* name, QWidget* parent) {
-  return Named(new VerticalUpDown(1, ChannelCount, parent), QString::fromLatin1(name));
+UpDown* NewSpinner(const char* name, QWidget* parent) {
+  return Named(new UpDown(Qt::Vertical, 1, ChannelCount, parent), QString::fromLatin1(name));
 }
 
 // A range box: its title, "Low" and "High" over their edits and spinners, and the prompt's and
 // the decay's counts inside the range; the names in that order.
-std::tuple<QLabel*, QLabel*, QLabel*, QLineEdit*, QLineEdit*, VerticalUpDown*, VerticalUpDown*,
-           QLabel*, QLabel*>
+std::tuple<QLabel*, QLabel*, QLabel*, QLineEdit*, QLineEdit*, UpDown*, UpDown*, QLabel*, QLabel*>
 NewRangeBox(const QString& title, const std::array<const char*, 9>& names, QWidget* form) {
   return {NewLabel(names[0], title, form),
           NewLabel(names[1], QStringLiteral("Low"), form),
@@ -35,9 +34,8 @@ NewRangeBox(const QString& title, const std::array<const char*, 9>& names, QWidg
 }  // namespace
 
 TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Analysis"), QSize(528, 516), Qt::cyan),
-      session_(session),
-      screens_(screens),
+    : SessionScreen(QStringLiteral("Qelti - Lumidor - Decay Analysis"), session, screens,
+                    QSize(528, 516), Qt::cyan),
       analysis_(std::make_unique<TDecayAnalysis>()),
       plots_(std::make_unique<TDecayAnalysisPlots>()) {
   // The boxes first, so that every control lies above them.
@@ -50,8 +48,8 @@ TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
 
   CreateRangeBoxes();
   CreateValueBoxes();
-  Button1 = NewButton("Button1", QStringLiteral("Return"), this);
-  Button2 = NewButton("Button2", QStringLiteral("Save and Return"), this);
+  Button1 = NewButton("Button1", QStringLiteral("Return"), this, &TFRMDA::Button1Click);
+  Button2 = NewButton("Button2", QStringLiteral("Save and Return"), this, &TFRMDA::Button2Click);
   PlaceControls(this, TfrmdaLayout);
 
   ClearAnalysis(*analysis_);
@@ -74,7 +72,7 @@ void TFRMDA::CreateRangeBoxes() {
 }
 
 void TFRMDA::CreateValueBoxes() {
-  Button3 = NewButton("Button3", QStringLiteral("Analyse"), this);
+  Button3 = NewButton("Button3", QStringLiteral("Analyse"), this, &TFRMDA::Button3Click);
   Label11 = NewLabel("Label11", QStringLiteral("Lifetime = 0.00"), this);
   Label12 = NewLabel("Label12", QStringLiteral("Chi-squared = 0.0000"), this);
 
@@ -86,13 +84,8 @@ void TFRMDA::CreateValueBoxes() {
   Label9 = NewLabel("Label9", QStringLiteral("Lifetime estimate (ns)"), this);
   Edit6 = NewEdit("Edit6", this);
   Edit6->setText(QStringLiteral("0.0"));
-  Button4 = NewButton("Button4", QStringLiteral("Auto"), this);
+  Button4 = NewButton("Button4", QStringLiteral("Auto"), this, &TFRMDA::Button4Click);
   Label10 = NewLabel("Label10", QStringLiteral("Range 0.1 to 100.0"), this);
-}
-
-QList<TFRMDA::EditHandlers> TFRMDA::Edits() const {
-  return {{Edit1, &TFRMDA::Edit1Exit}, {Edit2, &TFRMDA::Edit2Exit}, {Edit3, &TFRMDA::Edit3Exit},
-          {Edit4, &TFRMDA::Edit4Exit}, {Edit5, &TFRMDA::Edit5Exit}, {Edit6, &TFRMDA::Edit6Exit}};
 }
 
 QList<TFRMDA::RangeControl> TFRMDA::RangeControls() const {
@@ -109,22 +102,14 @@ QList<QWidget*> TFRMDA::GroupControls() const {
 }
 
 void TFRMDA::ConnectHandlers() {
-  ConnectEach(this, &QPushButton::clicked,
-              {{Button1, &TFRMDA::Button1Click},
-               {Button2, &TFRMDA::Button2Click},
-               {Button3, &TFRMDA::Button3Click},
-               {Button4, &TFRMDA::Button4Click}});
-
-  ConnectEach(this, &VerticalUpDown::Clicked,
-              {{UpDown1, &TFRMDA::UpDown1Click},
-               {UpDown2, &TFRMDA::UpDown2Click},
-               {UpDown3, &TFRMDA::UpDown3Click},
-               {UpDown4, &TFRMDA::UpDown4Click}});
-
-  // Enter, or leaving the edit for another control, runs its exit handler.
-  for (const EditHandlers& handlers : Edits())
-    OnCommit(handlers.Edit, TCommitOn::EnterOrLeaving,
-             [this, exit = handlers.Exit] { (this->*exit)(); });
+  // Enter, or leaving an edit for another control, takes what it holds; a range bound's
+  // spinner steps that bound.
+  for (const RangeControl& range : RangeControls()) {
+    OnCommit(range.Edit, TCommitOn::EnterOrLeaving, [this, range] { EnterRange(range); });
+    connect(range.Spinner, &UpDown::Clicked, this, [this, range] { SpinRange(range); });
+  }
+  OnCommit(Edit3, TCommitOn::EnterOrLeaving, [this] { Edit3Exit(); });
+  OnCommit(Edit6, TCommitOn::EnterOrLeaving, [this] { Edit6Exit(); });
   connect(PaintBox1, &RasterView::Clicked, this, &TFRMDA::PaintBox1Click);
   PaintBox1->BeforePaint = [this] { PaintBox1Paint(); };
   PaintBox2->BeforePaint = [this] { PaintBox2Paint(); };

@@ -11,13 +11,13 @@
 #include "model/lab/lab_session.h"
 #include "model/plot/decay_analysis_plot.h"
 #include "screens/shell/raster_view.h"
-#include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_screen.h"
 #include "screens/shell/up_down.h"
 
 // The decay analysis screen: the lifetime fit of the current measurement, or its saved
 // analysis shown again.
-class TFRMDA : public ScreenForm {
+class TFRMDA : public SessionScreen {
   Q_OBJECT
 
  public:
@@ -46,8 +46,8 @@ class TFRMDA : public ScreenForm {
   QLabel* Label3;
   QLineEdit* Edit1;
   QLineEdit* Edit2;
-  VerticalUpDown* UpDown1;
-  VerticalUpDown* UpDown2;
+  UpDown* UpDown1;
+  UpDown* UpDown2;
   QLabel* LabelA;
   QLabel* LabelB;
 
@@ -56,8 +56,8 @@ class TFRMDA : public ScreenForm {
   QLabel* Label6;
   QLineEdit* Edit4;
   QLineEdit* Edit5;
-  VerticalUpDown* UpDown3;
-  VerticalUpDown* UpDown4;
+  UpDown* UpDown3;
+  UpDown* UpDown4;
   QLabel* LabelC;
   QLabel* LabelD;
 
@@ -82,41 +82,25 @@ class TFRMDA : public ScreenForm {
   void Button2Click();
   void Button3Click();
   void Button4Click();
-  void Edit1Exit();
-  void Edit2Exit();
   void Edit3Exit();
-  void Edit4Exit();
-  void Edit5Exit();
   void Edit6Exit();
-  void UpDown1Click();
-  void UpDown2Click();
-  void UpDown3Click();
-  void UpDown4Click();
   // A click at a position inside the data plot (pixels of the plot).
   void PaintBox1Click(QPoint position);
   void PaintBox1Paint();
   void PaintBox2Paint();
 
  private:
-  LabSession& session_;
-  ScreenManager& screens_;
   // One range bound's edit, spinner and setter.
   struct RangeControl {
     QLineEdit* Edit;
-    VerticalUpDown* Spinner;
+    UpDown* Spinner;
     TRangeBound Bound;
-  };
-  // One edit's handlers.
-  struct EditHandlers {
-    QLineEdit* Edit;
-    void (TFRMDA::*Exit)();
   };
 
   void CreateRangeBoxes();
   void CreateValueBoxes();
   void ConnectHandlers();
   void SetTabOrder();
-  QList<EditHandlers> Edits() const;
   QList<RangeControl> RangeControls() const;
   QList<QWidget*> GroupControls() const;
 

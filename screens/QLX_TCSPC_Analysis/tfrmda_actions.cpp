@@ -78,19 +78,6 @@ void TFRMDA::SpinRange(const RangeControl& range) {
   range.Edit->setFocus();
 }
 
-void TFRMDA::Edit1Exit() {
-  EnterRange(RangeControls()[0]);
-}
-void TFRMDA::Edit2Exit() {
-  EnterRange(RangeControls()[1]);
-}
-void TFRMDA::Edit4Exit() {
-  EnterRange(RangeControls()[2]);
-}
-void TFRMDA::Edit5Exit() {
-  EnterRange(RangeControls()[3]);
-}
-
 void TFRMDA::Edit3Exit() {
   AcceptTimeCalibration(*analysis_, EditText(Edit3));
   Edit3->setText(FixedText(analysis_->TimeCalibration, 5));
@@ -99,19 +86,6 @@ void TFRMDA::Edit3Exit() {
 void TFRMDA::Edit6Exit() {
   AcceptLifetimeEstimate(*analysis_, EditText(Edit6));
   Edit6->setText(FixedText(analysis_->LifetimeEstimate, 4));
-}
-
-void TFRMDA::UpDown1Click() {
-  SpinRange(RangeControls()[0]);
-}
-void TFRMDA::UpDown2Click() {
-  SpinRange(RangeControls()[1]);
-}
-void TFRMDA::UpDown3Click() {
-  SpinRange(RangeControls()[2]);
-}
-void TFRMDA::UpDown4Click() {
-  SpinRange(RangeControls()[3]);
 }
 
 // The plot takes no focus, so the focus still marks the bound the student picked.

@@ -2,8 +2,21 @@
 
 #include <algorithm>
 
-UpDown::UpDown(int minimum, int maximum, QWidget* parent)
-    : QWidget(parent), minimum_(minimum), maximum_(maximum), position_(minimum) {}
+UpDown::UpDown(Qt::Orientation orientation, int minimum, int maximum, QWidget* parent)
+    : QWidget(parent),
+      orientation_(orientation),
+      minimum_(minimum),
+      maximum_(maximum),
+      position_(minimum) {
+  // Built in reading order (left before right, upper before lower), the order Tab takes them.
+  if (orientation == Qt::Horizontal) {
+    DownArrow = NewArrow(Qt::LeftArrow, -1);
+    UpArrow = NewArrow(Qt::RightArrow, +1);
+  } else {
+    UpArrow = NewArrow(Qt::UpArrow, +1);
+    DownArrow = NewArrow(Qt::DownArrow, -1);
+  }
+}
 
 void UpDown::SetPosition(int position) {
   position_ = std::clamp(position, minimum_, maximum_);
@@ -23,13 +36,15 @@ void UpDown::Step(int by) {
   emit Clicked();
 }
 
-VerticalUpDown::VerticalUpDown(int minimum, int maximum, QWidget* parent)
-    : UpDown(minimum, maximum, parent),
-      UpArrow(NewArrow(Qt::UpArrow, +1)),
-      DownArrow(NewArrow(Qt::DownArrow, -1)) {}
-
-void VerticalUpDown::resizeEvent(QResizeEvent* /*event*/) {
-  const int half = height() / 2;
-  UpArrow->setGeometry(0, 0, width(), half);
-  DownArrow->setGeometry(0, half, width(), height() - half);
+// The arrows share the control's length between them; the first one takes the smaller half.
+void UpDown::resizeEvent(QResizeEvent* /*event*/) {
+  if (orientation_ == Qt::Horizontal) {
+    const int half = width() / 2;
+    DownArrow->setGeometry(0, 0, half, height());
+    UpArrow->setGeometry(half, 0, width() - half, height());
+  } else {
+    const int half = height() / 2;
+    UpArrow->setGeometry(0, 0, width(), half);
+    DownArrow->setGeometry(0, half, width(), height() - half);
+  }
 }

@@ -3,44 +3,38 @@
 #include <QToolButton>
 #include <QWidget>
 
-// The position of a classic up-down control, stepped by one per press of its arrow buttons
-// within the limits and without wrap-around. Holding an arrow repeats it. The arrows take the
-// focus only by Tab, so pressing one leaves the focus where it was.
+// A classic up-down control: two arrow buttons, side by side or stacked, that step a position by
+// one per press within the limits and without wrap-around. Holding an arrow repeats it. The
+// arrows take the focus only by Tab, so pressing one leaves the focus where it was.
 class UpDown : public QWidget {
   Q_OBJECT
 
  public:
+  // Side by side (Qt::Horizontal): the left arrow steps down, the right one up. Stacked
+  // (Qt::Vertical): the upper arrow steps up, the lower one down.
+  UpDown(Qt::Orientation orientation, int minimum, int maximum, QWidget* parent);
+
   int Position() const { return position_; }
   // Sets the position, held within the limits; emits nothing.
   void SetPosition(int position);
+
+  QToolButton* DownArrow;  // the left or lower arrow
+  QToolButton* UpArrow;    // the right or upper arrow
 
  signals:
   // An arrow was pressed; the position has already moved (unless it stood at its limit).
   void Clicked();
 
  protected:
-  UpDown(int minimum, int maximum, QWidget* parent);
-  // An arrow button that steps the position by `by`.
-  QToolButton* NewArrow(Qt::ArrowType type, int by);
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // An arrow button that steps the position by `by`.
+  QToolButton* NewArrow(Qt::ArrowType type, int by);
   void Step(int by);
 
+  Qt::Orientation orientation_;
   int minimum_;
   int maximum_;
   int position_;
-};
-
-// Two arrows stacked: the upper one steps the position up, the lower one down.
-class VerticalUpDown : public UpDown {
-  Q_OBJECT
-
- public:
-  VerticalUpDown(int minimum, int maximum, QWidget* parent);
-
-  QToolButton* UpArrow;
-  QToolButton* DownArrow;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
 };

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   TSessionRecord& session = harness.program.Lab.Session;
   session = *harness.worked;
-  harness.program.Results->RefreshResultsScreen();
+  harness.program.Results->Refresh();
   // The saved table holds every cell of the screen's table and the fit's summary in numbers.
   const SessionResults results =
       ComputeResults(session, ReadNotebook(WorkingSessionFolder, FuzzReference));

@@ -405,7 +405,7 @@ class SamplePreparationTest : public QObject {
 
     // The plot and the arrows still choose the wavelength.
     QTest::mouseClick(ms->PaintBox1, Qt::LeftButton, {}, QPoint(150, 100));
-    Click(ms->UpDown4->RightArrow);
+    Click(ms->UpDown4->UpArrow);
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 351"));
     QCOMPARE(ms->Label4c->text(),
              Shown("Solvent absorption : ", bench->Session.SolventAbsorption[351], 2));
@@ -440,15 +440,15 @@ class SamplePreparationTest : public QObject {
 
   void theArrowsMoveTheCursorByOneNanometre() {
     PrepareSolution();
-    Click(ms->UpDown4->RightArrow);
+    Click(ms->UpDown4->UpArrow);
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 201"));
-    Click(ms->UpDown4->LeftArrow);
-    Click(ms->UpDown4->LeftArrow);  // held at 200
+    Click(ms->UpDown4->DownArrow);
+    Click(ms->UpDown4->DownArrow);  // held at 200
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 200"));
     QTest::mouseClick(ms->PaintBox1, Qt::LeftButton, {}, QPoint(602, 100));
-    Click(ms->UpDown4->RightArrow);  // held at 800
+    Click(ms->UpDown4->UpArrow);  // held at 800
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 800"));
-    Click(ms->UpDown4->LeftArrow);
+    Click(ms->UpDown4->DownArrow);
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 799"));
   }
 

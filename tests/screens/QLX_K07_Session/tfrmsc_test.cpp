@@ -82,6 +82,11 @@ QStringList StateC(const QStringList& step2Buttons, bool anyAnalysed = false) {
          (anyAnalysed ? QStringList{"Button12"} : QStringList());
 }
 
+// A label of the form, found by its name: the form keeps no pointer to its labels.
+QLabel* LabelOf(const TFRMSC* sc, const char* name) {
+  return sc->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
 }  // namespace
 
 // Each test runs the real screens in a scratch working directory, from a zeroed Session and
@@ -120,8 +125,8 @@ class SessionControlTest : public QObject {
     const QStringList problems = LayoutProblems(*sc, SessionControlLayout);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     // The headings stand inside the bevels of their steps.
-    QVERIFY(sc->Bevel2->geometry().contains(sc->Label5->geometry()));
-    QVERIFY(sc->Bevel3->geometry().contains(sc->Label6->geometry()));
+    QVERIFY(sc->Bevel2->geometry().contains(LabelOf(sc, "Label5")->geometry()));
+    QVERIFY(sc->Bevel3->geometry().contains(LabelOf(sc, "Label6")->geometry()));
   }
 
   void controlsHaveTheirCaptions() {
@@ -130,12 +135,12 @@ class SessionControlTest : public QObject {
       const QWidget* control;
       const char* caption;
     } captions[] = {
-        {sc->Label1, "Session reference:"},
-        {sc->Label2, "Password:"},
-        {sc->Label3, "Student name:"},
-        {sc->Label4, "Measurement number"},
-        {sc->Label5, "Step 1 - Sample Preparation"},
-        {sc->Label6, "Step 2 - Lifetime measurement and analysis (10 measurements)"},
+        {LabelOf(sc, "Label1"), "Session reference:"},
+        {LabelOf(sc, "Label2"), "Password:"},
+        {LabelOf(sc, "Label3"), "Student name:"},
+        {LabelOf(sc, "Label4"), "Measurement number"},
+        {LabelOf(sc, "Label5"), "Step 1 - Sample Preparation"},
+        {LabelOf(sc, "Label6"), "Step 2 - Lifetime measurement and analysis (10 measurements)"},
         {sc->CheckBox1, "Sample preparation"},
         {sc->CheckBox2, "Prompt measurement"},
         {sc->CheckBox3, "Decay measurement"},
@@ -156,9 +161,9 @@ class SessionControlTest : public QObject {
     for (const auto& [control, caption] : captions)
       QCOMPARE(control->property("text").toString(), QString::fromLatin1(caption));
 
-    for (const QLabel* heading : {sc->Label5, sc->Label6})
+    for (const QLabel* heading : {LabelOf(sc, "Label5"), LabelOf(sc, "Label6")})
       QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    QCOMPARE(sc->Label1->palette().color(QPalette::WindowText),
+    QCOMPARE(LabelOf(sc, "Label1")->palette().color(QPalette::WindowText),
              sc->palette().color(QPalette::WindowText));
     QCOMPARE(sc->Edit2->echoMode(), QLineEdit::Password);
     QVERIFY(sc->Edit4->isReadOnly());

@@ -279,7 +279,7 @@ class DecayMeasurementTest : public QObject {
     Open(TCurve::Decay);
     QTest::mouseClick(tc->PaintBox1, Qt::LeftButton, {}, QPoint(0, 100));
     QCOMPARE(tc->Label12->text(), QStringLiteral("8"));
-    QTest::mouseClick(tc->UpDown1->RightArrow, Qt::LeftButton);
+    QTest::mouseClick(tc->UpDown1->UpArrow, Qt::LeftButton);
     QCOMPARE(tc->Label12->text(), QStringLiteral("9"));
     QTest::mouseClick(tc->PaintBox1, Qt::LeftButton, {}, QPoint(513, 100));
     QCOMPARE(tc->Label12->text(), QStringLiteral("4096"));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include "model/lab/lab_session.h"
+#include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
+
+// A screen of the student's session: it works on the session and leads on to other screens.
+class SessionScreen : public ScreenForm {
+ protected:
+  SessionScreen(const QString& caption, LabSession& session, ScreenManager& screens,
+                QSize clientSize = QSize(620, 600), QColor colour = Qt::cyan)
+      : ScreenForm(caption, clientSize, colour), session_(session), screens_(screens) {}
+
+  LabSession& session_;
+  ScreenManager& screens_;
+};

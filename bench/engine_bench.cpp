@@ -6,6 +6,8 @@
 #include <memory>
 #include <random>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "harness/engine_oracle.h"
 #include "harness/engine_scenarios.h"
@@ -90,33 +92,37 @@ void GeneratorBench(benchmark::State& state) {
   }
 }
 
-}  // namespace
+using TickBench = void (*)(benchmark::State&, const Scenario&);
 
-BENCHMARK_CAPTURE(EngineTickBench, worst, Worst())
-    ->Name("EngineTick/worst")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OracleTickBench, worst, Worst())
-    ->Name("OracleTick/worst")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EngineTickBench, typical, Typical())
-    ->Name("EngineTick/typical")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OracleTickBench, typical, Typical())
-    ->Name("OracleTick/typical")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(GeneratorBench)->Name("Generator")->Arg(4500000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ModelFromScratchBench, worst, Worst())
-    ->Name("Model/worst")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ModelFromScratchBench, typical, Typical())
-    ->Name("Model/typical")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ModelFromScratchBench, standard_all_lines_on_start, AllLinesOnStart(1))
-    ->Name("Model/standard_all_lines_on_start")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ModelFromScratchBench, red_pmt_all_lines_on_start, AllLinesOnStart(2))
-    ->Name("Model/red_pmt_all_lines_on_start")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ModelFromScratchBench, mcp_pmt_all_lines_on_start, AllLinesOnStart(3))
-    ->Name("Model/mcp_pmt_all_lines_on_start")
-    ->Unit(benchmark::kMillisecond);
+// One benchmark of a set-up, named "Kind/set-up", timed in milliseconds.
+void Register(const std::string& kind, const char* setUp, TickBench bench,
+              const Scenario& scenario) {
+  benchmark::RegisterBenchmark((kind + "/" + setUp).c_str(), bench, scenario)
+      ->Unit(benchmark::kMillisecond);
+}
+
+// In this order: the engine against the oracle on the worst and the typical set-up; the
+// generator alone, for 4.5 million draws; the model alone on those set-ups and with every delay
+// line on for each detector.
+[[maybe_unused]] const bool Registered = [] {
+  const std::pair<const char*, Scenario> tickSetUps[] = {{"worst", Worst()},
+                                                         {"typical", Typical()}};
+  for (const auto& [setUp, scenario] : tickSetUps) {
+    Register("EngineTick", setUp, EngineTickBench, scenario);
+    Register("OracleTick", setUp, OracleTickBench, scenario);
+  }
+  benchmark::RegisterBenchmark("Generator", GeneratorBench)
+      ->Arg(4500000)
+      ->Unit(benchmark::kMillisecond);
+  const std::pair<const char*, Scenario> modelSetUps[] = {
+      {"worst", Worst()},
+      {"typical", Typical()},
+      {"standard_all_lines_on_start", AllLinesOnStart(1)},
+      {"red_pmt_all_lines_on_start", AllLinesOnStart(2)},
+      {"mcp_pmt_all_lines_on_start", AllLinesOnStart(3)}};
+  for (const auto& [setUp, scenario] : modelSetUps)
+    Register("Model", setUp, ModelFromScratchBench, scenario);
+  return true;
+}();
+
+}  // namespace

@@ -90,6 +90,12 @@ class Road {
                   what + QStringLiteral(" not shown"));
   }
 
+  // Presses a button and waits for the screen it leads to.
+  bool Open(QPushButton* button, ScreenForm& screen, const QString& what) {
+    Click(button);
+    return Arrive(screen, what);
+  }
+
   bool CreateSession() {
     if (!Start(QStringLiteral("S"), true)) return false;
     TFRMSU& su = *program_->SessionCreation;
@@ -130,8 +136,8 @@ class Road {
 
   bool PrepareSample() {
     TFRMMS& ms = *program_->SamplePreparation;
-    Click(program_->SessionControl->Button01);
-    if (!Arrive(ms, QStringLiteral("sample preparation"))) return false;
+    if (!Open(program_->SessionControl->Button01, ms, QStringLiteral("sample preparation")))
+      return false;
     const TSamplePreparation& prep = ms.Preparation();
     Fill(ms, ms.Button1a, 7, prep.CurrentWeight, 95.0f, ms.Button1b, ms.Button1);
     Fill(ms, ms.Button2a, 4, prep.CurrentStockVolume, 4.6f, ms.Button2b, ms.Button2);
@@ -180,8 +186,8 @@ class Road {
   // The prompt of the current measurement; the picture only of the first.
   bool RecordPrompt(bool picture = true) {
     TFRMTC& tc = *program_->DecayMeasurement;
-    Click(program_->SessionControl->Button03);
-    if (!Arrive(tc, QStringLiteral("prompt measurement"))) return false;
+    if (!Open(program_->SessionControl->Button03, tc, QStringLiteral("prompt measurement")))
+      return false;
     if (!SetUpSource(tc)) return false;
     Pick(tc.ComboBox2, QStringLiteral("ND 1.0"));  // the scatterer is bright
     TypeAndEnter(tc.Edit2, QString::number(ExcitationNm));
@@ -197,8 +203,8 @@ class Road {
 
   bool RecordDecay() {
     TFRMTC& tc = *program_->DecayMeasurement;
-    Click(program_->SessionControl->Button05);
-    if (!Arrive(tc, QStringLiteral("decay measurement"))) return false;
+    if (!Open(program_->SessionControl->Button05, tc, QStringLiteral("decay measurement")))
+      return false;
     if (!SetUpSource(tc)) return false;
     Pick(tc.ComboBox2, QStringLiteral("None"));
     if (!Expect(SetTicked(tc.Rg1Button[4], true) && SetTicked(tc.Rg2Button[3], true),
@@ -227,8 +233,8 @@ class Road {
 
   bool Analyse() {
     TFRMDA& da = *program_->DecayAnalysis;
-    Click(program_->SessionControl->Button07);
-    if (!Arrive(da, QStringLiteral("decay analysis"))) return false;
+    if (!Open(program_->SessionControl->Button07, da, QStringLiteral("decay analysis")))
+      return false;
     // The decay range first: the background range then finds room before it.
     TypeAndEnter(da.Edit5, DecayHigh);
     TypeAndEnter(da.Edit4, DecayLow);
@@ -272,8 +278,7 @@ class Road {
     Pick(sc.ComboBox1, QStringLiteral("02"));
     if (!RecordPrompt(false)) return false;
     TFRMTC& tc = *program_->DecayMeasurement;
-    Click(sc.Button05);
-    if (!Arrive(tc, QStringLiteral("second decay measurement"))) return false;
+    if (!Open(sc.Button05, tc, QStringLiteral("second decay measurement"))) return false;
     if (!SetUpSource(tc)) return false;
     Pick(tc.ComboBox2, QStringLiteral("None"));
     if (!Expect(SetTicked(tc.Rg1Button[4], true) && SetTicked(tc.Rg2Button[3], true),
@@ -285,12 +290,11 @@ class Road {
     Click(tc.Button2);
     Tick(tc, 300);
     Click(tc.Button2);
-    Click(tc.Button5);
-    if (!Arrive(sc, QStringLiteral("session control after the second decay"))) return false;
+    if (!Open(tc.Button5, sc, QStringLiteral("session control after the second decay")))
+      return false;
 
     TFRMDA& da = *program_->DecayAnalysis;
-    Click(sc.Button07);
-    if (!Arrive(da, QStringLiteral("second decay analysis"))) return false;
+    if (!Open(sc.Button07, da, QStringLiteral("second decay analysis"))) return false;
     Click(da.Button4);  // Auto
     if (!FindBestLifetime(da)) return false;
     Click(da.Button2);
@@ -299,8 +303,7 @@ class Road {
 
   bool ShowResults() {
     TFRMRS& rs = *program_->Results;
-    Click(program_->SessionControl->Button12);
-    if (!Arrive(rs, QStringLiteral("results"))) return false;
+    if (!Open(program_->SessionControl->Button12, rs, QStringLiteral("results"))) return false;
     if (!Expect(rs.FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")),
                 QStringLiteral("no activation energy on the results screen")))
       return false;
@@ -310,8 +313,7 @@ class Road {
 
   bool Export() {
     TFRMEX& ex = *program_->Export;
-    Click(program_->SessionControl->Button09);
-    if (!Arrive(ex, QStringLiteral("export"))) return false;
+    if (!Open(program_->SessionControl->Button09, ex, QStringLiteral("export"))) return false;
     Click(ex.ButtonA);  // Select all
     take_(ex, QStringLiteral("export"));
     Click(ex.Button1);

@@ -3,6 +3,8 @@
 #include "screens/QLX_K07_Export/tfrmex.h"
 
 #include "screens/QLX_K07_Export/tfrmex_layout.h"
+#include "screens/QLX_K07_Export/tfrmex_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
 
@@ -30,6 +32,7 @@ TFRMEX::TFRMEX(LabSession& session, ScreenManager& screens)
       screens_(screens) {
   CreateControls();
   PlaceControls(this, ExportLayout);
+  NameControls(this, ExportNames);
   ConnectEach(this, &QPushButton::clicked,
               {{ButtonA, &TFRMEX::ButtonAClick},
                {ButtonC, &TFRMEX::ButtonCClick},

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
+#include "screens/QLX_TCSPC_Analysis/tfrmda_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -53,6 +55,7 @@ TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
   Button1 = NewButton("Button1", QStringLiteral("Return"), this);
   Button2 = NewButton("Button2", QStringLiteral("Save and Return"), this);
   PlaceControls(this, TfrmdaLayout);
+  NameControls(this, DecayAnalysisNames);
 
   ClearAnalysis(*analysis_);
   DrawDecayAnalysisPlots(*plots_, *analysis_);

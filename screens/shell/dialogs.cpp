@@ -11,14 +11,19 @@ namespace {
 
 const QString Caption = QStringLiteral("Vostrelin");
 
+std::unique_ptr<QMessageBox> NewMessageBox(QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons) {
+  auto box = std::make_unique<QMessageBox>(icon, Caption, text, buttons);
+  box->setAccessibleDescription(text);
+  return box;
+}
+
 void RealInfo(const QString& text) {
-  QMessageBox box(QMessageBox::Information, Caption, text, QMessageBox::Ok);
-  box.exec();
+  NewInfoBox(text)->exec();
 }
 
 bool RealConfirm(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return NewConfirmBox(text)->exec() == QMessageBox::Yes;
 }
 
 QString RealSaveFileName(const SaveFileRequest& request) {
@@ -69,6 +74,14 @@ ShellSeams RealSeams() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> NewInfoBox(const QString& text) {
+  return NewMessageBox(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text) {
+  return NewMessageBox(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No);
+}
 
 ShellSeams& Seams() {
   static ShellSeams seams = RealSeams();

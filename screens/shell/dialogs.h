@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 // Everything a screen does that a headless test cannot: message boxes, the file and folder
 // dialogs, opening a page in the desktop's browser, ending the process, the activity notes and
@@ -43,6 +46,10 @@ void RestoreRealSeams();
 void InfoDialog(const QString& text);
 // Modal question box: caption "Vostrelin", warning icon, Yes and No; true only for Yes.
 bool ConfirmDialog(const QString& text);
+// The boxes the two above show, built but not yet shown. A screen reader meets an alert named
+// by the caption whose description is the text.
+std::unique_ptr<QMessageBox> NewInfoBox(const QString& text);
+std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text);
 // Modal file-save dialog; the chosen path, or empty when cancelled.
 QString SaveFileDialog(const SaveFileRequest& request);
 // Modal file-open dialog for an existing file; the chosen path, or empty when cancelled.

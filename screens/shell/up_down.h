@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 // The position of a classic up-down control, stepped by one per press of its arrow buttons
 // within the limits and without wrap-around. Holding an arrow repeats it. The arrows take the
@@ -13,6 +15,9 @@ class UpDown : public QWidget {
   int Position() const { return position_; }
   // Sets the position, held within the limits; emits nothing.
   void SetPosition(int position);
+  // Names each arrow for assistive technology after the control: "Wavelength up" and
+  // "Wavelength down", with the control's description.
+  void NameArrows();
 
  signals:
   // An arrow was pressed; the position has already moved (unless it stood at its limit).
@@ -29,6 +34,7 @@ class UpDown : public QWidget {
   int minimum_;
   int maximum_;
   int position_;
+  std::vector<std::pair<QToolButton*, int>> arrows_;  // each with its step
 };
 
 // Two arrows stacked: the upper one steps the position up, the lower one down.

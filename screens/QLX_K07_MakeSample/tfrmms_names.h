@@ -4,15 +4,15 @@
 
 // What a screen reader says for the sample preparation screen's controls. The steps' "Add",
 // "Stop" and "OK" say which step they act on.
+inline constexpr char StartTheFlow[] = "Start the flow; each further press doubles the rate.";
 inline constexpr AccessibleText SampleNames[] = {
-    {"Button1a", "Add solute", "Starts the balance; each further press doubles the rate."},
+    {"Button1a", "Add solute", "Start the balance; each further press doubles the rate."},
     {"Button1b", "Stop adding solute"},
     {"Button1", "OK: accept the weight", "At least 1.0 mg."},
 
     {.Control = "ComboBox2a", .Label = "Label2a"},
     {"Label2a", "Stock flask size"},
-    {"Button2a", "Add solvent to the stock flask",
-     "Starts the flow; each further press doubles the rate."},
+    {"Button2a", "Add solvent to the stock flask", StartTheFlow},
     {"Button2b", "Stop adding solvent to the stock flask"},
     {"Button2", "OK: accept the stock solution", "At least 1.0 ml."},
 
@@ -20,8 +20,7 @@ inline constexpr AccessibleText SampleNames[] = {
     {"Label3a", "Aliquot volume"},
     {.Control = "ComboBox3b", .Label = "Label3b"},
     {"Label3b", "Dilution flask size"},
-    {"Button3a", "Add solvent to the dilution flask",
-     "Starts the flow; each further press doubles the rate."},
+    {"Button3a", "Add solvent to the dilution flask", StartTheFlow},
     {"Button3b", "Stop adding solvent to the dilution flask"},
     {"Button3", "OK: accept the dilution", "At least 1.0 ml."},
 

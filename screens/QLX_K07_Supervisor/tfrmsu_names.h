@@ -23,7 +23,7 @@ inline constexpr AccessibleText SessionCreationNames[] = {
      .Description = "Degrees Celsius, at least the minimum.",
      .Label = "Label11"},
     {.Control = "EditP8", .Label = "Label12"},
-    {"Button1", "", "Checks every field, then writes the session file."},
+    {"Button1", "", "Check every field, then write the session file."},
     {"CheckBox1", "", "Also write the entries to a text file beside the session file."},
     {"Button2", "", "End the program."},
     {"CreateClassButton", "", "One session file for each student of a class roster."},

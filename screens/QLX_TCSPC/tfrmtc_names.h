@@ -6,6 +6,7 @@
 // monochromators' columns have the same captions, so their controls say which side they set;
 // a radio button is named by its caption inside its named group. The lamp frequency and the
 // temperature tell their limits as they change.
+inline constexpr char WavelengthToGoTo[] = "The wavelength to go to in nm, 200 to 800.";
 inline constexpr AccessibleText MeasurementNames[] = {
     {"Button1", "", "Load the sample and make the instrument ready to set up."},
     {"Button2", "", "Start or stop counting into the analyser."},
@@ -14,13 +15,13 @@ inline constexpr AccessibleText MeasurementNames[] = {
     {"Button5", "", "Save the histogram and go back to session control."},
     {"RadioGroup6", "MCA display scale"},
 
-    {"Edit1", "Excitation wavelength", "The wavelength to go to in nm, 200 to 800."},
+    {"Edit1", "Excitation wavelength", WavelengthToGoTo},
     {"RadioGroup1", "Excitation bandpass (nm)"},
     {.Control = "ComboBox1", .Label = "Label03"},
     {"Label03", "Excitation filter"},
     {"CheckBox1", "Excitation shutter open"},
 
-    {"Edit2", "Emission wavelength", "The wavelength to go to in nm, 200 to 800."},
+    {"Edit2", "Emission wavelength", WavelengthToGoTo},
     {"RadioGroup2", "Emission bandpass (nm)"},
     {.Control = "ComboBox2", .Label = "Label06"},
     {"Label06", "Emission filter"},

@@ -3,16 +3,17 @@
 #include "screens/shell/accessible_names.h"
 
 // What a screen reader says for the decay analysis screen's controls: each range bound is named
-// by its box and side ("Low" alone would not say which range).
+// by its box and side ("Low" alone would not say which range); its arrows are named after it.
+inline constexpr char AnyChannel[] = "Channel 1 to 4096.";
 inline constexpr AccessibleText DecayAnalysisNames[] = {
-    {"Edit1", "Background range, low channel", "Channel 1 to 4096."},
-    {"Edit2", "Background range, high channel", "Channel 1 to 4096."},
-    {"UpDown1", "Background range, low channel", "Steps the channel by 1."},
-    {"UpDown2", "Background range, high channel", "Steps the channel by 1."},
-    {"Edit4", "Decay range, low channel", "Channel 1 to 4096."},
-    {"Edit5", "Decay range, high channel", "Channel 1 to 4096."},
-    {"UpDown3", "Decay range, low channel", "Steps the channel by 1."},
-    {"UpDown4", "Decay range, high channel", "Steps the channel by 1."},
+    {"Edit1", "Background range, low channel", AnyChannel},
+    {"Edit2", "Background range, high channel", AnyChannel},
+    {"UpDown1", "Background range, low channel"},
+    {"UpDown2", "Background range, high channel"},
+    {"Edit4", "Decay range, low channel", AnyChannel},
+    {"Edit5", "Decay range, high channel", AnyChannel},
+    {"UpDown3", "Decay range, low channel"},
+    {"UpDown4", "Decay range, high channel"},
     {"Button3", "", "Fit the decay range for a lifetime and chi-squared."},
     {.Control = "Edit3",
      .Description = "Nanoseconds per channel, 0.01 to 5.00.",

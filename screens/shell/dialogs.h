@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 // Everything a screen does that a headless test cannot: message boxes, the file and folder
@@ -52,6 +53,8 @@ std::unique_ptr<QMessageBox> NewInfoBox(const QString& text);
 std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text);
 // Modal file-save dialog; the chosen path, or empty when cancelled.
 QString SaveFileDialog(const SaveFileRequest& request);
+// The dialog it shows, built but not yet shown; its lists are named by their labels.
+std::unique_ptr<QFileDialog> NewSaveDialog(const SaveFileRequest& request);
 // Modal file-open dialog for an existing file; the chosen path, or empty when cancelled.
 QString OpenFileDialog(const OpenFileRequest& request);
 // Modal dialog choosing an existing folder; its path, or empty when cancelled.

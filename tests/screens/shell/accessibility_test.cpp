@@ -1,6 +1,7 @@
 // What a screen reader meets on every screen: each screen a window carrying its caption, each
 // visible control the student works with a name, each message box its text.
 #include <QAccessible>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QtTest>
 #include <memory>
@@ -252,6 +253,19 @@ class AccessibilityTest : public QObject {
       CollectUnnamed(reader, problems);
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
+  }
+
+  // Where the desktop offers no file dialog of its own, the toolkit's is shown.
+  void theSaveDialogIsNamedAndSoAreItsControls() {
+    const auto dialog = NewSaveDialog(
+        {QStringLiteral("txt"), QStringLiteral("export"), QStringLiteral("Text file (*.txt)")});
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(dialog.get());
+    QVERIFY(!reader->text(QAccessible::Name).isEmpty());
+    QStringList problems;
+    CollectUnnamed(reader, problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
+#include "screens/shell/screen_form.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version end here, before any window system is needed.
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   UseFormFont();
+  InstallScreenAccessibility();
   // Started from the menu there is no terminal to read: the box says it too.
   const SettledSessionFolder sessions =
       SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);

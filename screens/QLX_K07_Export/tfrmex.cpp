@@ -3,6 +3,8 @@
 #include "screens/QLX_K07_Export/tfrmex.h"
 
 #include "screens/QLX_K07_Export/tfrmex_layout.h"
+#include "screens/QLX_K07_Export/tfrmex_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
 
@@ -28,6 +30,7 @@ TFRMEX::TFRMEX(LabSession& session, ScreenManager& screens)
     : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Export"), session, screens) {
   CreateControls();
   PlaceControls(this, ExportLayout);
+  NameControls(this, ExportNames);
   for (QCheckBox* box : AllBoxes())
     connect(box, &QCheckBox::clicked, this, [this, box](bool ticked) { BoxClicked(box, ticked); });
 }

@@ -1,6 +1,7 @@
 // The sample preparation screen's construction: its controls, placed from its layout table,
 // and their wiring.
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
 
@@ -9,6 +10,7 @@
 
 #include "catalogue/glassware.h"
 #include "screens/QLX_K07_MakeSample/tfrmms_layout.h"
+#include "screens/QLX_K07_MakeSample/tfrmms_names.h"
 #include "session/session_record.h"
 
 namespace {
@@ -46,6 +48,7 @@ TFRMMS::TFRMMS(LabSession& session, ScreenManager& screens)
   CreateSpectraControls();
   CreateMenuButtons();
   PlaceControls(this, SampleLayout);
+  NameControls(this, SampleNames);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(500);

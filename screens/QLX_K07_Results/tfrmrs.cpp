@@ -7,12 +7,15 @@
 
 #include "model/results/results_text.h"
 #include "screens/QLX_K07_Results/tfrmrs_layout.h"
+#include "screens/QLX_K07_Results/tfrmrs_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/form_controls.h"
 
 TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
     : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens) {
   CreateControls();
   PlaceControls(this, ResultsLayout);
+  NameControls(this, ResultsNames);
   connect(SaveTableButton, &QPushButton::clicked, this, &TFRMRS::SaveTableClick);
   connect(SavePlotButton, &QPushButton::clicked, this, &TFRMRS::SavePlotClick);
   connect(ReturnButton, &QPushButton::clicked, this, &TFRMRS::ReturnClick);

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "screens/QLX_K07_Session/tfrmsc_layout.h"
+#include "screens/QLX_K07_Session/tfrmsc_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -35,6 +37,7 @@ TFRMSC::TFRMSC(LabSession& session, ProgramState& state, ScreenManager& screens)
                     screens),
       state_(state) {
   CreateControls();
+  NameControls(this, SessionControlNames);
   SetTabOrder();
   ConnectHandlers();
 }

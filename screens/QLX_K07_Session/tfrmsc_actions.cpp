@@ -17,11 +17,17 @@
 
 namespace {
 
-// One step: ticked when done, with its "Go" and "View" as offered.
-void ShowStep(const StepOffer& offer, QCheckBox* done, QPushButton* go, QPushButton* view) {
+// One step: ticked when done, with its "Go" and "View" as offered. The box is never enabled, so
+// Tab passes it by; both buttons tell a screen reader what it shows, e.g. "Measurement 3:
+// decay measurement done." The step's subject is the box's caption.
+void ShowStep(const StepOffer& offer, QCheckBox* done, QPushButton* go, QPushButton* view,
+              const QString& subject) {
   done->setChecked(offer.Done);
   go->setEnabled(offer.Go);
   view->setEnabled(offer.View);
+  const QString state =
+      subject + (offer.Done ? QStringLiteral(" done.") : QStringLiteral(" not done yet."));
+  for (QPushButton* button : {go, view}) button->setAccessibleDescription(state);
 }
 
 }  // namespace
@@ -41,12 +47,15 @@ void TFRMSC::ShowOffers(const SessionOffers& offers) {
   Edit1->setEnabled(offers.Reference);
   Edit3->setEnabled(false);  // shows the student's name only
   Edit4->setEnabled(true);   // the hint line
-  ShowStep(offers.Sample, CheckBox1, Button01, Button02);
+  ShowStep(offers.Sample, CheckBox1, Button01, Button02, CheckBox1->text());
   ComboBox1->setEnabled(offers.MeasurementChoice);
   ComboBox1->setCurrentIndex(ComboBox1->findData(offers.Measurement));
-  ShowStep(offers.Prompt, CheckBox2, Button03, Button04);
-  ShowStep(offers.Decay, CheckBox3, Button05, Button06);
-  ShowStep(offers.Analysis, CheckBox4, Button07, Button08);
+  const auto ofMeasurement = [&offers](const QCheckBox* box) {
+    return QStringLiteral("Measurement %1: %2").arg(offers.Measurement).arg(box->text().toLower());
+  };
+  ShowStep(offers.Prompt, CheckBox2, Button03, Button04, ofMeasurement(CheckBox2));
+  ShowStep(offers.Decay, CheckBox3, Button05, Button06, ofMeasurement(CheckBox3));
+  ShowStep(offers.Analysis, CheckBox4, Button07, Button08, ofMeasurement(CheckBox4));
   Button09->setEnabled(offers.ExportAndReset);
   Button10->setEnabled(offers.ExportAndReset);
   Button11->setEnabled(true);  // "Exit" is always offered

@@ -7,6 +7,8 @@
 
 #include "screens/QLX_K07_Splash/startup_picture.h"
 #include "screens/QLX_K07_Splash/tfrmsp_layout.h"
+#include "screens/QLX_K07_Splash/tfrmsp_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_font.h"
 
@@ -31,6 +33,7 @@ TFRMSP::TFRMSP(QString firstArgument, ProgramState& state, ScreenManager& screen
   Label3 = NewHeading("Label3", QStringLiteral("Vostrelin Temperature Behaviour"), this);
   Label3->setFont(FormFont(27));
   PlaceControls(this, StartupLayout);  // labels sized to their texts in their fonts
+  NameControls(this, StartupNames);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);

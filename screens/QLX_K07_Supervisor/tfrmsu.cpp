@@ -6,6 +6,8 @@
 
 #include "catalogue/fluorophore_catalogue.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
+#include "screens/QLX_K07_Supervisor/tfrmsu_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "session/parameter_ranges.h"
@@ -32,6 +34,7 @@ TFRMSU::TFRMSU(LabSession& session)
     : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation")),
       session_(session) {
   CreateControls();
+  NameControls(this, SessionCreationNames);
   SetTabOrder();
   ConnectHandlers();
   FormCreate();

@@ -26,6 +26,8 @@ void TFRMSU::CreateClassClick() {
 
   QProgressDialog progress(QStringLiteral("Creating the session files..."), QString(), 0, 1, this);
   progress.setWindowModality(Qt::WindowModal);
+  progress.setWindowTitle(QStringLiteral("Vostrelin"));
+  progress.setAccessibleName(QStringLiteral("Creating the class"));
   ClassRequest request;
   request.SessionFolder = session_.Folder();
   request.RosterPath = QFile::encodeName(roster).toStdString();

@@ -1,4 +1,5 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -11,6 +12,7 @@
 #include "catalogue/instrument_catalogue.h"
 #include "model/instrument/settings_record.h"
 #include "screens/QLX_TCSPC/tfrmtc_layout.h"
+#include "screens/QLX_TCSPC/tfrmtc_names.h"
 #include "session/switch_scales.h"
 
 namespace {
@@ -115,6 +117,7 @@ TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
   CreateSourceControls();
   CreateReadouts();
   PlaceControls(this, TfrmtcLayout);
+  NameControls(this, MeasurementNames);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);

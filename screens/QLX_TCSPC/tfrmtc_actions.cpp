@@ -164,6 +164,10 @@ void TFRMTC::ShowSettings() {
   Label21->setText(TemperatureAtRest(s.SampleTemperature));
   Edit5->setText(FixedText(CelsiusFromHundredths(s.SampleTemperature), 0));
   Label22->setText(TemperatureRange(s.TemperatureLow, s.TemperatureHigh));
+  Edit5->setAccessibleDescription(
+      QStringLiteral("The temperature to reach in degrees Celsius, %1 to %2.")
+          .arg(s.TemperatureLow)
+          .arg(s.TemperatureHigh));
 
   CheckPosition(Rg3Button, s.TacRange);
   CheckPosition(Rg4Button, s.RangeMultiplier);
@@ -192,7 +196,11 @@ void TFRMTC::ShowMonochromator(const MonochromatorControls& controls) {
 }
 
 void TFRMTC::ShowLampLimits() {
-  ShowText(Label09, LampLimits(instrument_.Settings.LampIndex));
+  const int lamp = instrument_.Settings.LampIndex;
+  ShowText(Label09, LampLimits(lamp));
+  Edit3->setAccessibleDescription(QStringLiteral("The lamp's pulse frequency in kHz, %1 to %2.")
+                                      .arg(LampMinFrequency(lamp))
+                                      .arg(LampMaxFrequency(lamp)));
 }
 
 void TFRMTC::StoreInstrumentSettings() {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
+#include "screens/QLX_TCSPC_Analysis/tfrmda_names.h"
+#include "screens/shell/accessible_names.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -51,6 +53,7 @@ TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
   Button1 = NewButton("Button1", QStringLiteral("Return"), this, &TFRMDA::Button1Click);
   Button2 = NewButton("Button2", QStringLiteral("Save and Return"), this, &TFRMDA::Button2Click);
   PlaceControls(this, TfrmdaLayout);
+  NameControls(this, DecayAnalysisNames);
 
   ClearAnalysis(*analysis_);
   DrawDecayAnalysisPlots(*plots_, *analysis_);

@@ -1,42 +1,71 @@
 #include "screens/shell/dialogs.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 const QString Caption = QStringLiteral("Vostrelin");
 
+std::unique_ptr<QMessageBox> NewMessageBox(QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons) {
+  auto box = std::make_unique<QMessageBox>(icon, Caption, text, buttons);
+  box->setAccessibleDescription(text);
+  return box;
+}
+
 void RealInfo(const QString& text) {
-  QMessageBox box(QMessageBox::Information, Caption, text, QMessageBox::Ok);
-  box.exec();
+  NewInfoBox(text)->exec();
 }
 
 bool RealConfirm(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, Caption, text, QMessageBox::Yes | QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  return NewConfirmBox(text)->exec() == QMessageBox::Yes;
 }
 
-QString RealSaveFileName(const SaveFileRequest& request) {
-  QFileDialog dialog(nullptr, QString(), request.InitialName, request.Filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(request.DefaultExtension);
-  // Choosing an existing file means replacing it, without a further question.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+// The path chosen in the dialog, or empty when cancelled.
+QString ChosenPath(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }
 
+// A file dialog whose folder and file type lists a screen reader can name. The toolkit's own
+// dialog (used where the desktop offers none) leaves them without a label, and a list is named
+// by its label; a desktop's dialog has no such children, and nothing changes.
+std::unique_ptr<QFileDialog> NewFileDialog(const QString& caption, const QString& directory,
+                                           const QString& filter) {
+  auto dialog = std::make_unique<QFileDialog>(nullptr, caption, directory, filter);
+  const std::pair<const char*, const char*> labelledLists[] = {{"lookInLabel", "lookInCombo"},
+                                                               {"fileTypeLabel", "fileTypeCombo"}};
+  for (const auto& [labelName, listName] : labelledLists) {
+    auto* label = dialog->findChild<QLabel*>(QLatin1String(labelName));
+    auto* list = dialog->findChild<QComboBox*>(QLatin1String(listName));
+    if (label != nullptr && list != nullptr) label->setBuddy(list);
+  }
+  return dialog;
+}
+
+QString RealSaveFileName(const SaveFileRequest& request) {
+  return ChosenPath(*NewSaveDialog(request));
+}
+
 QString RealOpenFileName(const OpenFileRequest& request) {
-  return QFileDialog::getOpenFileName(nullptr, request.Caption, QString(), request.Filter);
+  const auto dialog = NewFileDialog(request.Caption, QString(), request.Filter);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  return ChosenPath(*dialog);
 }
 
 QString RealFolderName(const QString& caption) {
-  return QFileDialog::getExistingDirectory(nullptr, caption);
+  const auto dialog = NewFileDialog(caption, QString(), QString());
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  return ChosenPath(*dialog);
 }
 
 bool RealOpenUrl(const QUrl& url) {
@@ -69,6 +98,23 @@ ShellSeams RealSeams() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> NewInfoBox(const QString& text) {
+  return NewMessageBox(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text) {
+  return NewMessageBox(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No);
+}
+
+std::unique_ptr<QFileDialog> NewSaveDialog(const SaveFileRequest& request) {
+  auto dialog = NewFileDialog(QString(), request.InitialName, request.Filter);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(request.DefaultExtension);
+  // Choosing an existing file means replacing it, without a further question.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  return dialog;
+}
 
 ShellSeams& Seams() {
   static ShellSeams seams = RealSeams();

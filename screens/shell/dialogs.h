@@ -5,6 +5,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QFileDialog;
+class QMessageBox;
 
 // Everything a screen does that a headless test cannot: message boxes, the file and folder
 // dialogs, opening a page in the desktop's browser, ending the process, the activity notes and
@@ -43,8 +47,14 @@ void RestoreRealSeams();
 void InfoDialog(const QString& text);
 // Modal question box: caption "Vostrelin", warning icon, Yes and No; true only for Yes.
 bool ConfirmDialog(const QString& text);
+// The boxes the two above show, built but not yet shown. A screen reader meets an alert named
+// by the caption whose description is the text.
+std::unique_ptr<QMessageBox> NewInfoBox(const QString& text);
+std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text);
 // Modal file-save dialog; the chosen path, or empty when cancelled.
 QString SaveFileDialog(const SaveFileRequest& request);
+// The dialog it shows, built but not yet shown; its lists are named by their labels.
+std::unique_ptr<QFileDialog> NewSaveDialog(const SaveFileRequest& request);
 // Modal file-open dialog for an existing file; the chosen path, or empty when cancelled.
 QString OpenFileDialog(const OpenFileRequest& request);
 // Modal dialog choosing an existing folder; its path, or empty when cancelled.

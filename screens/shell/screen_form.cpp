@@ -1,10 +1,38 @@
 #include "screens/shell/screen_form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QPalette>
 
 #include "screens/shell/dialogs.h"
 #include "screens/shell/edit_commit.h"
+
+namespace {
+
+// A screen as a screen reader meets it: a window whose name is the caption.
+class ScreenFormAccessible : public QAccessibleWidget {
+ public:
+  explicit ScreenFormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return widget()->windowTitle();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+// Asked for each class of an object's ancestry, most derived first.
+QAccessibleInterface* ScreenFormInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("ScreenForm") && object->isWidgetType())
+    return new ScreenFormAccessible(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallScreenAccessibility() {
+  QAccessible::installFactory(ScreenFormInterface);  // a second call changes nothing
+}
 
 ScreenForm::ScreenForm(const QString& caption, QSize clientSize, QColor colour)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

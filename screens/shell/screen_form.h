@@ -5,7 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-// A fixed-size window of the program. Closing it is refused and ends the program.
+// A fixed-size window of the program. Closing it is refused and ends the program. Assistive
+// technology sees it as a window named by its caption (InstallScreenAccessibility).
 class ScreenForm : public QWidget {
   Q_OBJECT
 
@@ -21,3 +22,8 @@ class ScreenForm : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
+
+// Makes assistive technology see every screen as a window carrying its caption, rather than as
+// the nameless client area of a plain widget. Once, after the application object exists and
+// before any screen is asked for its accessible interface.
+void InstallScreenAccessibility();

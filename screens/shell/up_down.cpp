@@ -28,7 +28,16 @@ QToolButton* UpDown::NewArrow(Qt::ArrowType type, int by) {
   arrow->setAutoRepeat(true);
   arrow->setFocusPolicy(Qt::TabFocus);
   connect(arrow, &QToolButton::clicked, this, [this, by] { Step(by); });
+  arrows_.emplace_back(arrow, by);
   return arrow;
+}
+
+void UpDown::NameArrows() {
+  for (const auto& [arrow, by] : arrows_) {
+    arrow->setAccessibleName(accessibleName() +
+                             (by > 0 ? QStringLiteral(" up") : QStringLiteral(" down")));
+    arrow->setAccessibleDescription(accessibleDescription());
+  }
 }
 
 void UpDown::Step(int by) {

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 // A classic up-down control: two arrow buttons, side by side or stacked, that step a position by
 // one per press within the limits and without wrap-around. Holding an arrow repeats it. The
@@ -17,6 +19,9 @@ class UpDown : public QWidget {
   int Position() const { return position_; }
   // Sets the position, held within the limits; emits nothing.
   void SetPosition(int position);
+  // Names each arrow for assistive technology after the control: "Wavelength up" and
+  // "Wavelength down", with the control's description.
+  void NameArrows();
 
   QToolButton* DownArrow;  // the left or lower arrow
   QToolButton* UpArrow;    // the right or upper arrow
@@ -37,4 +42,5 @@ class UpDown : public QWidget {
   int minimum_;
   int maximum_;
   int position_;
+  std::vector<std::pair<QToolButton*, int>> arrows_;  // each with its step
 };

@@ -9,7 +9,9 @@
 #include "support/created_session.h"
 
 ScreenBench::ScreenBench()
-    : program(std::make_unique<Program>(WorkingSessionFolder)), Session(program->Lab.Session) {}
+    : program(std::make_unique<Program>(WorkingSessionFolder)), Session(program->Lab.Session) {
+  InstallScreenAccessibility();  // as the program's start does
+}
 
 void ScreenBench::CreateAllScreens(const QString& firstArgument) {
   program->CreateScreens(firstArgument);

@@ -10,8 +10,7 @@
 #include "screens/shell/form_controls.h"
 
 TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Results"), QSize(620, 600),
-                 Qt::cyan),
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Results")),
       session_(session),
       screens_(screens) {
   CreateControls();

@@ -66,7 +66,7 @@ void OnChosen(const OneBased<QRadioButton*, Size>& buttons, QObject* owner, Chos
 }  // namespace
 
 TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597), Qt::cyan),
+    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Measurement"), QSize(620, 597)),
       session_(session),
       screens_(screens),
       excitation_{&TInstrumentSettings::Excitation,

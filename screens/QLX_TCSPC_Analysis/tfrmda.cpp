@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -35,7 +36,7 @@ NewRangeBox(const QString& title, const std::array<const char*, 9>& names, QWidg
 }  // namespace
 
 TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Analysis"), QSize(528, 516), Qt::cyan),
+    : ScreenForm(QStringLiteral("Qelti - Lumidor - Decay Analysis"), QSize(528, 516)),
       session_(session),
       screens_(screens),
       analysis_(std::make_unique<TDecayAnalysis>()),
@@ -55,7 +56,7 @@ TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
   PlaceControls(this, TfrmdaLayout);
 
   ClearAnalysis(*analysis_);
-  DrawDecayAnalysisPlots(*plots_, *analysis_);
+  DrawDecayAnalysisPlots(*plots_, *analysis_, CurrentAppearance().Plots);
   ConnectHandlers();
   SetTabOrder();
 }

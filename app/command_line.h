@@ -8,6 +8,7 @@
 struct CommandLine {
   std::string SessionFolder;  // --sessions DIR; empty when not given
   bool HomeSessions = false;  // --home
+  bool HighContrast = false;  // --high-contrast
   std::optional<int>
       ExitStatus;  // set when the program should end at once (--help, --version, a bad option)
 };
@@ -15,3 +16,10 @@ struct CommandLine {
 // Reads the options; --help and --version print to standard output, a bad option's message
 // goes to standard error. Needs no window system.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
+
+// The environment variable that also chooses the high-contrast appearance.
+inline constexpr const char* HighContrastVariable = "VOSTRELIN_HIGH_CONTRAST";
+
+// Whether the run shows the high-contrast appearance: --high-contrast was given, or the variable
+// is set to anything but "0". variableValue is the variable's value, null when it is not set.
+bool WantsHighContrast(const CommandLine& commandLine, const char* variableValue);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStringList>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -7,6 +8,7 @@
 #include "model/common/random.h"
 #include "model/control/session_folder_rule.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_form.h"
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   UseFormFont();
   InstallScreenAccessibility();
+  if (WantsHighContrast(commandLine, std::getenv(HighContrastVariable)))
+    UseAppearance(HighContrastAppearance());
   // Started from the menu there is no terminal to read: the box says it too.
   const SettledSessionFolder sessions =
       SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);

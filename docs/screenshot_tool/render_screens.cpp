@@ -1,5 +1,7 @@
 // Renders the screens of the program in their typical states into PNG pictures for the user
-// guides. Runs headless; the sessions it creates go to a temporary folder.
+// guides: in the aqua appearance into the output folder, then in high contrast into its
+// subfolder high-contrast, under the same names. Runs headless; the sessions it creates go to
+// temporary folders.
 //
 // Usage: render_screens OUTPUT_FOLDER
 
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_form.h"
@@ -35,31 +38,19 @@ void ReplaceDialogs() {
   Seams().Note = [](const QString&) {};
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  if (argc != 2) {
-    Errors() << "usage: render_screens OUTPUT_FOLDER" << Qt::endl;
-    return 2;
-  }
-  const QDir output(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+// Walks the road in a fresh temporary working folder, saving each picture into the output
+// folder. Returns whether every picture was written.
+bool RenderInto(const QDir& output) {
   if (!output.exists() && !QDir().mkpath(output.path())) {
     Errors() << "cannot create " << output.path() << Qt::endl;
-    return 1;
+    return false;
   }
-
-  UseFormFont();
-  ReplaceDialogs();
-
   QTemporaryDir work;
   if (!work.isValid() || !QDir::setCurrent(work.path()) ||
       !QDir().mkdir(QString::fromLatin1(WorkingSessionFolder))) {
     Errors() << "cannot prepare a temporary working folder" << Qt::endl;
-    return 1;
+    return false;
   }
-
   bool saved = true;
   const QString failure = RunScreenshotRoad([&](ScreenForm& screen, const QString& name) {
     const QString path = output.filePath(name + QStringLiteral(".png"));
@@ -70,9 +61,24 @@ int main(int argc, char* argv[]) {
       saved = false;
     }
   });
-  if (!failure.isEmpty()) {
-    Errors() << "stopped: " << failure << Qt::endl;
-    return 1;
+  if (!failure.isEmpty()) Errors() << "stopped: " << failure << Qt::endl;
+  return saved && failure.isEmpty();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (argc != 2) {
+    Errors() << "usage: render_screens OUTPUT_FOLDER" << Qt::endl;
+    return 2;
   }
-  return saved ? 0 : 1;
+  const QDir output(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+
+  UseFormFont();
+  ReplaceDialogs();
+  if (!RenderInto(output)) return 1;
+  UseAppearance(HighContrastAppearance());
+  return RenderInto(QDir(output.filePath(QStringLiteral("high-contrast")))) ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
+#include "screens/shell/appearance.h"
 #include "session/session_folder.h"
 
 namespace {
@@ -155,7 +156,7 @@ class Road {
   }
 
   static bool AtRest(const TFRMTC& tc) {
-    const QColor rest(Qt::green);
+    const QColor rest = CurrentAppearance().Lamps.Rest;
     return tc.Shape1->Colour() == rest && tc.Shape2->Colour() == rest &&
            tc.Shape3->Colour() == rest;
   }

@@ -9,11 +9,12 @@ namespace {
 // Full-scale counts of the linear scales, indexed like TMcaScale (Log has none).
 constexpr std::int64_t FullScales[] = {0, 100, 1000, 10000, 100000, 1000000};
 
-void DrawColumn(TAnalyserDisplay& display, int x, const Histogram& counts, RgbColour trace) {
+void DrawColumn(TAnalyserDisplay& display, int x, const Histogram& counts, RgbColour trace,
+                const PlotColours& colours) {
   Raster& plot = display.Plot;
   const int cursorColumn = ChannelColumn(display.CursorChannel);
   // Erasing reaches row 1 inclusive, so that no dot just below the frame is left behind.
-  plot.Pen = x == cursorColumn ? Colours::Black : Colours::White;
+  plot.Pen = x == cursorColumn ? colours.Cursor : colours.Background;
   plot.MoveTo(x, TAnalyserDisplay::BaselineRow);
   plot.LineTo(x, 0);
   const int first = ColumnFirstChannel(x);
@@ -32,9 +33,9 @@ void UpdatePeak(TAnalyserDisplay& display, const Histogram& counts) {
 
 }  // namespace
 
-void ClearPlot(TAnalyserDisplay& display) {
-  display.Plot.Pen = Colours::Black;
-  display.Plot.Brush = Colours::White;
+void ClearPlot(TAnalyserDisplay& display, const PlotColours& colours) {
+  display.Plot.Pen = colours.Frame;
+  display.Plot.Brush = colours.Background;
   display.Plot.Rectangle(0, 0, TAnalyserDisplay::PlotWidth, TAnalyserDisplay::PlotHeight);
   display.PlotReady = true;
 }
@@ -51,9 +52,10 @@ int DotRow(int count, TMcaScale scale) {
   return TAnalyserDisplay::BaselineRow - height;
 }
 
-void DrawHistogram(TAnalyserDisplay& display, const Histogram& counts, bool promptMode) {
-  const RgbColour trace = promptMode ? Colours::Blue : Colours::Red;
-  for (int x = 1; x <= ChannelColumns; ++x) DrawColumn(display, x, counts, trace);
+void DrawHistogram(TAnalyserDisplay& display, const Histogram& counts, bool promptMode,
+                   const PlotColours& colours) {
+  const RgbColour trace = promptMode ? colours.Prompt : colours.Decay;
+  for (int x = 1; x <= ChannelColumns; ++x) DrawColumn(display, x, counts, trace, colours);
   UpdatePeak(display, counts);
   display.CursorCount = counts[display.CursorChannel];
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/instrument/channel_columns.h"
+#include "model/plot/plot_colours.h"
 #include "model/plot/raster.h"
 #include "session/session_record.h"
 
@@ -26,13 +27,14 @@ struct TAnalyserDisplay {
   int CursorCount = 0;
 };
 
-// White plot inside the black frame; sets PlotReady.
-void ClearPlot(TAnalyserDisplay& display);
+// The plot's background inside its frame; sets PlotReady.
+void ClearPlot(TAnalyserDisplay& display, const PlotColours& colours = {});
 
-// Redraws every column (the cursor's as a black line, the others erased to white) with one dot
-// per channel, blue for a prompt and red for a decay, then updates the peak and the cursor
-// count from the counts.
-void DrawHistogram(TAnalyserDisplay& display, const Histogram& counts, bool promptMode);
+// Redraws every column (the cursor's as a cursor line, the others erased to the background)
+// with one dot per channel in the prompt's or the decay's colour, then updates the peak and the
+// cursor count from the counts.
+void DrawHistogram(TAnalyserDisplay& display, const Histogram& counts, bool promptMode,
+                   const PlotColours& colours = {});
 
 // Peak back to channel 1 with 0 counts.
 void ResetPeak(TAnalyserDisplay& display);

@@ -39,35 +39,36 @@ int ResidualPlotRow(float residual) {
   return ZeroRow - static_cast<int>(offset);
 }
 
-void DrawDataPlot(Raster& plot, const TDecayAnalysis& analysis) {
-  plot.Pen = Colours::Black;
-  plot.Brush = Colours::White;
+void DrawDataPlot(Raster& plot, const TDecayAnalysis& analysis, const PlotColours& colours) {
+  plot.Pen = colours.Frame;
+  plot.Brush = colours.Background;
   plot.Rectangle(0, 0, TDecayAnalysisPlots::Width, TDecayAnalysisPlots::DataHeight);
-  DrawBand(plot, analysis.BackgroundLow, analysis.BackgroundHigh, DecayPlotColours::SkyBlue);
-  DrawBand(plot, analysis.DecayLow, analysis.DecayHigh, DecayPlotColours::Yellow);
-  DrawDots(plot, analysis.Prompt, Colours::Blue);
-  DrawDots(plot, analysis.Decay, Colours::Red);
+  DrawBand(plot, analysis.BackgroundLow, analysis.BackgroundHigh, colours.BackgroundRange);
+  DrawBand(plot, analysis.DecayLow, analysis.DecayHigh, colours.DecayRange);
+  DrawDots(plot, analysis.Prompt, colours.Prompt);
+  DrawDots(plot, analysis.Decay, colours.Decay);
 
-  plot.Pen = Colours::Green;
+  plot.Pen = colours.Fit;
   plot.MoveTo(ChannelColumn(analysis.DecayLow), LogPlotRow(analysis.Fit[analysis.DecayLow]));
   for (int channel = analysis.DecayLow; channel <= analysis.DecayHigh; ++channel)
     plot.LineTo(ChannelColumn(channel), LogPlotRow(analysis.Fit[channel]));
 }
 
-void DrawResidualPlot(Raster& plot, const TDecayAnalysis& analysis) {
-  plot.Pen = Colours::Black;
-  plot.Brush = Colours::White;
+void DrawResidualPlot(Raster& plot, const TDecayAnalysis& analysis, const PlotColours& colours) {
+  plot.Pen = colours.Frame;
+  plot.Brush = colours.Background;
   plot.Rectangle(0, 0, TDecayAnalysisPlots::Width, TDecayAnalysisPlots::ResidualHeight);
   plot.MoveTo(1, ZeroRow);
   plot.LineTo(TDecayAnalysisPlots::Width - 2, ZeroRow);
 
-  plot.Pen = Colours::Green;
+  plot.Pen = colours.Fit;
   plot.MoveTo(ChannelColumn(analysis.DecayLow), ZeroRow);
   for (int channel = analysis.DecayLow; channel <= analysis.DecayHigh; ++channel)
     plot.LineTo(ChannelColumn(channel), ResidualPlotRow(analysis.Residuals[channel]));
 }
 
-void DrawDecayAnalysisPlots(TDecayAnalysisPlots& plots, const TDecayAnalysis& analysis) {
-  DrawDataPlot(plots.Data, analysis);
-  DrawResidualPlot(plots.Residuals, analysis);
+void DrawDecayAnalysisPlots(TDecayAnalysisPlots& plots, const TDecayAnalysis& analysis,
+                            const PlotColours& colours) {
+  DrawDataPlot(plots.Data, analysis, colours);
+  DrawResidualPlot(plots.Residuals, analysis, colours);
 }

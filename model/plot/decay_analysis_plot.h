@@ -2,6 +2,7 @@
 
 #include "model/analysis/decay_analysis.h"
 #include "model/instrument/channel_columns.h"
+#include "model/plot/plot_colours.h"
 #include "model/plot/raster.h"
 
 // The analysis screen's two plots of a working set. Both are 514 pixels wide with a one-pixel
@@ -26,17 +27,14 @@ struct TDecayAnalysisPlots {
   Raster Residuals{Width, ResidualHeight};
 };
 
-namespace DecayPlotColours {
-inline constexpr RgbColour SkyBlue{166, 202, 240};
-inline constexpr RgbColour Yellow{255, 255, 0};
-}  // namespace DecayPlotColours
-
 // The data plot's row of a value: 198 - trunc(h(v)); far outside the plot for huge values.
 int LogPlotRow(float value);
 // The residual plot's row of a weighted residual: 25 - trunc(5 r), r held so the row is 1..48.
 int ResidualPlotRow(float residual);
 
-// Redraw one plot whole from the working set, or both.
-void DrawDataPlot(Raster& plot, const TDecayAnalysis& analysis);
-void DrawResidualPlot(Raster& plot, const TDecayAnalysis& analysis);
-void DrawDecayAnalysisPlots(TDecayAnalysisPlots& plots, const TDecayAnalysis& analysis);
+// Redraw one plot whole from the working set, or both, in the given colours.
+void DrawDataPlot(Raster& plot, const TDecayAnalysis& analysis, const PlotColours& colours = {});
+void DrawResidualPlot(Raster& plot, const TDecayAnalysis& analysis,
+                      const PlotColours& colours = {});
+void DrawDecayAnalysisPlots(TDecayAnalysisPlots& plots, const TDecayAnalysis& analysis,
+                            const PlotColours& colours = {});

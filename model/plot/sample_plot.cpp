@@ -74,27 +74,28 @@ float RelativeFluorescence(const TSessionRecord& session, int wavelength, float 
 }
 
 std::optional<SpectraReadouts> DrawSpectra(Raster& plot, const TSessionRecord& session,
-                                           AbsorbanceRange range, int cursorWavelength) {
-  plot.Pen = Colours::Black;
-  plot.Brush = Colours::White;
+                                           AbsorbanceRange range, int cursorWavelength,
+                                           const PlotColours& colours) {
+  plot.Pen = colours.Frame;
+  plot.Brush = colours.Background;
   plot.Rectangle(0, 0, SpectraPlotWidth, SpectraPlotHeight);
   if (session.SampleConcentration == 0.0f) return std::nullopt;
 
   const float factor = RangeFactor(range);
-  DrawTrace(plot, Colours::Green, TopRow, [&](int wavelength) {
+  DrawTrace(plot, colours.Solvent, TopRow, [&](int wavelength) {
     return AbsorbanceRow(SolventAbsorbance(session, wavelength), factor);
   });
-  DrawTrace(plot, Colours::Blue, TopRow, [&](int wavelength) {
+  DrawTrace(plot, colours.Solute, TopRow, [&](int wavelength) {
     return AbsorbanceRow(SoluteAbsorbance(session, wavelength), factor);
   });
   const float peak = FluorescencePeak(session);
-  DrawTrace(plot, Colours::Red, ZeroRow, [&](int wavelength) {
+  DrawTrace(plot, colours.Fluorescence, ZeroRow, [&](int wavelength) {
     return RowAbove(
         static_cast<float>(FullScaleRows * double{session.FluorescenceSpectrum[wavelength]} *
                            session.QuantumYield / peak));
   });
 
-  plot.Pen = Colours::Black;
+  plot.Pen = colours.Cursor;
   plot.MoveTo(Column(cursorWavelength), ZeroRow);
   plot.LineTo(Column(cursorWavelength), TopRow);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/plot/plot_colours.h"
 #include "model/plot/raster.h"
 #include "model/sample/cursor_readouts.h"
 
@@ -26,9 +27,10 @@ float FluorescencePeak(const TSessionRecord& session);
 // QuantumYield × FluorescenceSpectrum / peak. Independent of the concentration.
 float RelativeFluorescence(const TSessionRecord& session, int wavelength, float peak);
 
-// Redraws the plot: a white area in a black frame, and, when the session has a prepared
-// solution (SampleConcentration not 0), the solvent (green), solute (blue) and fluorescence (red)
-// traces and the cursor line at cursorWavelength (nm). Returns the three readouts at the cursor;
-// none without a solution.
+// Redraws the plot in the given colours: the background in a frame, and, when the session has
+// a prepared solution (SampleConcentration not 0), the solvent, solute and fluorescence traces
+// and the cursor line at cursorWavelength (nm). Returns the three readouts at the cursor; none
+// without a solution.
 std::optional<SpectraReadouts> DrawSpectra(Raster& plot, const TSessionRecord& session,
-                                           AbsorbanceRange range, int cursorWavelength);
+                                           AbsorbanceRange range, int cursorWavelength,
+                                           const PlotColours& colours = {});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/notebook/notebook_events.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/screen_manager.h"
@@ -95,8 +96,8 @@ void TFRMMS::DrawSpectra() {
 }
 
 void TFRMMS::RenderSpectra() {
-  const std::optional<SpectraReadouts> readouts =
-      ::DrawSpectra(plot_, session_.Session, prep_.Range, prep_.CursorWavelength);
+  const std::optional<SpectraReadouts> readouts = ::DrawSpectra(
+      plot_, session_.Session, prep_.Range, prep_.CursorWavelength, CurrentAppearance().Plots);
   if (!readouts) return;
   prep_.Readouts = *readouts;
   ShowReadouts();

@@ -9,6 +9,7 @@
 #include "model/results/notebook_reading.h"
 #include "model/results/results_text.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_manager.h"
 #include "session/file_replacement.h"
@@ -80,13 +81,14 @@ void TFRMRS::ShowPlot() {
     series->attachAxis(axisY_);
   };
 
+  const ChartColours& colours = CurrentAppearance().Chart;
   auto* points = new QScatterSeries();
   points->setMarkerSize(7);
-  points->setColor(Qt::blue);
+  points->setColor(colours.Points);
   for (const ArrheniusPoint& p : fit.Points) {
     points->append(p.InverseTemperature, p.LnRate);
     auto* bar = new QLineSeries();  // the error bar, ± σ
-    bar->setColor(Qt::blue);
+    bar->setColor(colours.Points);
     bar->append(p.InverseTemperature, p.LnRate - p.Sigma);
     bar->append(p.InverseTemperature, p.LnRate + p.Sigma);
     add(bar);
@@ -96,7 +98,7 @@ void TFRMRS::ShowPlot() {
   const PlotRange range = RangeOf(fit.Points);
   if (fit.Fitted) {
     auto* line = new QLineSeries();
-    line->setColor(Qt::red);
+    line->setColor(colours.Line);
     for (double x : {range.Left, range.Right}) line->append(x, fit.Intercept + fit.Slope * x);
     add(line);
   }

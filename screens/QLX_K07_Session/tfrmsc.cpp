@@ -7,6 +7,7 @@
 #include "screens/QLX_K07_Session/tfrmsc_layout.h"
 #include "screens/QLX_K07_Session/tfrmsc_names.h"
 #include "screens/shell/accessible_names.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -64,7 +65,7 @@ void TFRMSC::CreateControls() {
   Edit4->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   Edit4->setAlignment(Qt::AlignCenter);
   QPalette hintColours = Edit4->palette();
-  hintColours.setColor(QPalette::Text, Qt::red);
+  hintColours.setColor(QPalette::Text, CurrentAppearance().Hint);
   Edit4->setPalette(hintColours);
 
   CheckBox1 = NewStateBox("CheckBox1", QStringLiteral("Sample preparation"), this);

@@ -14,7 +14,7 @@
 
 TFRMSP::TFRMSP(QString firstArgument, ProgramState& state, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti Limited - Vostrelin Temperature Behaviour Experiment"),
-                 QSize(620, 600), Qt::white),
+                 QSize(620, 600), FormColour::Plain),
       firstArgument_(std::move(firstArgument)),
       state_(state),
       screens_(screens) {

@@ -69,7 +69,7 @@ void OnChosen(const OneBased<QRadioButton*, Size>& buttons, QObject* owner, Chos
 
 TFRMTC::TFRMTC(LabSession& session, ScreenManager& screens)
     : SessionScreen(QStringLiteral("Qelti - Lumidor - Decay Measurement"), session, screens,
-                    QSize(620, 597), Qt::cyan),
+                    QSize(620, 597)),
       excitation_{&TInstrumentSettings::Excitation,
                   Label01,
                   Label02,

@@ -9,6 +9,7 @@
 #include "model/notebook/curve_entry.h"
 #include "model/text/typed_numbers.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/fixed_text.h"
 #include "screens/shell/form_controls.h"
@@ -21,8 +22,6 @@
 #include "session/session_record.h"
 
 namespace {
-
-const QColor Maroon(128, 0, 0);
 
 // Whole nm, right-aligned in at least 3 characters, from tenths of a nm.
 QString WavelengthAtRest(std::int32_t tenths) {
@@ -141,7 +140,7 @@ void TFRMTC::ResetMeasurementControls() {
   Rg4Button[1]->setChecked(true);
   Rg5Button[2]->setChecked(true);
   Rg6Button[1]->setChecked(true);
-  for (StatusLamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetColour(Qt::green);
+  for (StatusLamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetColour(CurrentAppearance().Lamps.Rest);
   UpDown1->SetPosition(1);
   UpDown1->setEnabled(false);
 }
@@ -331,9 +330,11 @@ void TFRMTC::ShowMonochromatorMovement(const TMovement& movement,
 void TFRMTC::ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* label,
                           const QString& text) {
   if (!movement.Moved) return;
-  lamp->SetColour(movement.Arrived                    ? QColor(Qt::green)
-                  : lamp->Colour() == QColor(Qt::red) ? Maroon
-                                                      : QColor(Qt::red));
+  // Blinks between the two moving colours (red and maroon on the aqua forms).
+  const LampColours& colours = CurrentAppearance().Lamps;
+  lamp->SetColour(movement.Arrived                   ? colours.Rest
+                  : lamp->Colour() == colours.Moving ? colours.MovingAlternate
+                                                     : colours.Moving);
   ShowText(label, text);
 }
 
@@ -348,7 +349,8 @@ void TFRMTC::Timer1Timer() {
 }
 
 void TFRMTC::MeasurementTick() {
-  if (!display_.PlotReady) ClearPlot(display_);
+  const PlotColours& colours = CurrentAppearance().Plots;
+  if (!display_.PlotReady) ClearPlot(display_, colours);
   const TSettingsProgress progress = EngineTick(instrument_, Prompt());
   if (const std::optional<TCountedTick> counted = CountedTickOf(instrument_))
     WatchTick(watch_, *counted);
@@ -358,7 +360,7 @@ void TFRMTC::MeasurementTick() {
   ShowMovement(progress.Temperature, Shape3, Label21,
                progress.Temperature.Arrived ? TemperatureAtRest(s.SampleTemperature)
                                             : TemperatureMoving(s.SampleTemperature));
-  DrawHistogram(display_, instrument_.Acquisition.McaCounts, Prompt());
+  DrawHistogram(display_, instrument_.Acquisition.McaCounts, Prompt(), colours);
   ShowText(Label13, PeakReadout(display_));
   ShowText(Label17, CursorCountReadout(display_));
   if (Button2->isEnabled())

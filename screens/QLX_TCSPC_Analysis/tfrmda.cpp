@@ -7,6 +7,7 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda_layout.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda_names.h"
 #include "screens/shell/accessible_names.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/edit_commit.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/form_wiring.h"
@@ -37,7 +38,7 @@ NewRangeBox(const QString& title, const std::array<const char*, 9>& names, QWidg
 
 TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
     : SessionScreen(QStringLiteral("Qelti - Lumidor - Decay Analysis"), session, screens,
-                    QSize(528, 516), Qt::cyan),
+                    QSize(528, 516)),
       analysis_(std::make_unique<TDecayAnalysis>()),
       plots_(std::make_unique<TDecayAnalysisPlots>()) {
   // The boxes first, so that every control lies above them.
@@ -56,7 +57,7 @@ TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
   NameControls(this, DecayAnalysisNames);
 
   ClearAnalysis(*analysis_);
-  DrawDecayAnalysisPlots(*plots_, *analysis_);
+  DrawDecayAnalysisPlots(*plots_, *analysis_, CurrentAppearance().Plots);
   ConnectHandlers();
   SetTabOrder();
 }

@@ -5,6 +5,7 @@
 #include "model/instrument/channel_columns.h"
 #include "model/notebook/notebook_events.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/fixed_text.h"
 #include "screens/shell/form_controls.h"
@@ -34,7 +35,7 @@ void TFRMDA::RefreshDecayAnalysis() {
 }
 
 void TFRMDA::DrawDecayAnalysis() {
-  DrawDecayAnalysisPlots(*plots_, *analysis_);
+  DrawDecayAnalysisPlots(*plots_, *analysis_, CurrentAppearance().Plots);
   PaintBox1->update();
   PaintBox2->update();
   ShowRanges();
@@ -97,11 +98,11 @@ void TFRMDA::PaintBox1Click(QPoint position) {
 }
 
 void TFRMDA::PaintBox1Paint() {
-  DrawDataPlot(plots_->Data, *analysis_);
+  DrawDataPlot(plots_->Data, *analysis_, CurrentAppearance().Plots);
 }
 
 void TFRMDA::PaintBox2Paint() {
-  DrawResidualPlot(plots_->Residuals, *analysis_);
+  DrawResidualPlot(plots_->Residuals, *analysis_, CurrentAppearance().Plots);
 }
 
 void TFRMDA::Button3Click() {

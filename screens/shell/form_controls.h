@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/shell/appearance.h"
 #include "screens/shell/latin1_entry.h"
 
 // Small builders for the controls of the fixed-pixel forms.
@@ -41,11 +42,11 @@ inline void ShowText(QLabel* label, const std::string& text) {
   ShowText(label, QString::fromStdString(text));
 }
 
-// A section title in blue.
+// A section title in the appearance's heading colour (blue on the aqua forms).
 inline QLabel* NewHeading(const char* name, const QString& text, int left, int top,
                           QWidget* parent) {
   QLabel* label = NewLabel(name, text, left, top, parent);
-  label->setStyleSheet(QStringLiteral("color: blue"));
+  label->setStyleSheet(QStringLiteral("color: %1").arg(CurrentAppearance().Heading.name()));
   return label;
 }
 

@@ -15,8 +15,11 @@ void RasterView::paintEvent(QPaintEvent* /*event*/) {
   if (BeforePaint) BeforePaint();
   const QImage image(reinterpret_cast<const uchar*>(raster_.Pixels().data()), raster_.Width(),
                      raster_.Height(), qsizetype{raster_.Width()} * 3, QImage::Format_RGB888);
+  // On a scaled screen each raster pixel becomes a whole block of device pixels (2 x 2 at
+  // twice the size): no smoothing, so no column blurs into its neighbour or goes missing.
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(rect(), image);
 }
 
 // A click is a left button released over the view, like a classic control's click.

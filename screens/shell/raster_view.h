@@ -6,13 +6,16 @@
 
 #include "model/plot/raster.h"
 
-// Shows a raster of the core pixel for pixel, at its own size, and reports left clicks with the
-// position inside it.
+// Shows a raster of the core pixel for pixel, at its own size (on a scaled screen each raster
+// pixel a whole block of device pixels), and reports left clicks with the position inside it.
 class RasterView : public QWidget {
   Q_OBJECT
 
  public:
   RasterView(const Raster& raster, QWidget* parent);
+
+  // The raster shown.
+  const Raster& Picture() const { return raster_; }
 
   // Runs before each paint to bring the raster up to date; may be empty.
   std::function<void()> BeforePaint;

@@ -5,8 +5,10 @@
 #include <QCloseEvent>
 #include <QPalette>
 
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/edit_commit.h"
+#include "screens/shell/focus_mark.h"
 
 namespace {
 
@@ -34,19 +36,19 @@ void InstallScreenAccessibility() {
   QAccessible::installFactory(ScreenFormInterface);  // a second call changes nothing
 }
 
-ScreenForm::ScreenForm(const QString& caption, QSize clientSize, QColor colour)
+ScreenForm::ScreenForm(const QString& caption, QSize clientSize, FormColour colour)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
+  new FocusMark(this);
   setWindowTitle(caption);
   setFixedSize(clientSize);
+  const Appearance& appearance = CurrentAppearance();
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, colour);
-  // The toolkit's light grey for disabled captions nearly vanishes on the bright form colours;
-  // a mid grey keeps "not yet available" readable.
-  const QColor disabledText(110, 110, 110);
+  palette.setColor(QPalette::Window,
+                   colour == FormColour::Aqua ? appearance.Form : appearance.PlainForm);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, role, appearance.DisabledText);
   setPalette(palette);
   setAutoFillBackground(true);
 }

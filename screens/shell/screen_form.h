@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-// A fixed-size window of the program. Closing it is refused and ends the program. Assistive
-// technology sees it as a window named by its caption (InstallScreenAccessibility).
+// The background of a form, in the colours of the current appearance.
+enum class FormColour { Aqua, Plain };
+
+// A fixed-size window of the program. Closing it is refused and ends the program. Its focused
+// control carries the focus mark. Assistive technology sees it as a window named by its
+// caption (InstallScreenAccessibility).
 class ScreenForm : public QWidget {
   Q_OBJECT
 
  public:
   // Most screens share the 620 x 600 client area and the aqua colour.
   explicit ScreenForm(const QString& caption, QSize clientSize = QSize(620, 600),
-                      QColor colour = Qt::cyan);
+                      FormColour colour = FormColour::Aqua);
   ~ScreenForm() override;
 
   // Rebuilds the screen's controls from the session record; run each time it is shown.

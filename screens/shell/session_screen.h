@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QSize>
 #include <QString>
 
@@ -12,7 +11,7 @@
 class SessionScreen : public ScreenForm {
  protected:
   SessionScreen(const QString& caption, LabSession& session, ScreenManager& screens,
-                QSize clientSize = QSize(620, 600), QColor colour = Qt::cyan)
+                QSize clientSize = QSize(620, 600), FormColour colour = FormColour::Aqua)
       : ScreenForm(caption, clientSize, colour), session_(session), screens_(screens) {}
 
   LabSession& session_;

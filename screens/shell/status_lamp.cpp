@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
-StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent), colour_(Qt::green) {
+#include "screens/shell/appearance.h"
+
+StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent), colour_(CurrentAppearance().Lamps.Rest) {
   resize(12, 12);
 }
 
@@ -14,7 +16,7 @@ void StatusLamp::SetColour(const QColor& colour) {
 void StatusLamp::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::black);
+  painter.setPen(CurrentAppearance().Lamps.Ring);
   painter.setBrush(colour_);
   painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // A filled circle, 12 by 12 pixels, showing whether a setting is at rest (green) or moving
-// (blinking red and maroon).
+// (blinking red and maroon), in the appearance's lamp colours.
 class StatusLamp : public QWidget {
   Q_OBJECT
 

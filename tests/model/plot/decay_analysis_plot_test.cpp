@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr RgbColour SkyBlue = DecayPlotColours::SkyBlue;
-constexpr RgbColour Yellow = DecayPlotColours::Yellow;
+constexpr RgbColour SkyBlue = PlotColours{}.BackgroundRange;
+constexpr RgbColour Yellow = PlotColours{}.DecayRange;
 
 class DecayAnalysisPlotTest : public ::testing::Test {
  protected:

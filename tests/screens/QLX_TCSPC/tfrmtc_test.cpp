@@ -70,7 +70,7 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(LayoutProblems(*tc, TfrmtcLayout), QStringList());
     QCOMPARE(tc->Button1->text(), QStringLiteral("Load Sample"));
     QCOMPARE(tc->Button5->text(), QStringLiteral("Save and Return"));
-    QCOMPARE(tc->Label01->styleSheet(), QStringLiteral("color: blue"));
+    QCOMPARE(tc->Label01->palette().color(QPalette::WindowText), QColor(Qt::blue));  // a title
     QCOMPARE(tc->Label13->text(), QStringLiteral("1 / 0"));
     QCOMPARE(tc->ComboBox5->itemText(3), QStringLiteral("TAC-out"));
     QCOMPARE(tc->ComboBox4->findText(QStringLiteral("LD-400")) >= 0, true);

@@ -26,7 +26,7 @@ namespace {
 // A screen that counts its refreshes.
 class CountingScreen : public ScreenForm {
  public:
-  CountingScreen() : ScreenForm(QStringLiteral("counting"), QSize(200, 100), Qt::cyan) {}
+  CountingScreen() : ScreenForm(QStringLiteral("counting"), QSize(200, 100)) {}
   void Refresh() override { ++refreshes; }
   int refreshes = 0;
 };

@@ -10,6 +10,7 @@
 #include "model/results/results_text.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/plot_description.h"
 #include "screens/shell/screen_manager.h"
 #include "session/file_replacement.h"
 #include "session/session_record.h"
@@ -104,6 +105,7 @@ void TFRMRS::ShowPlot() {
   axisY_->setRange(range.Bottom, range.Top);
   axisX_->applyNiceNumbers();
   axisY_->applyNiceNumbers();
+  DescribePlot(ArrheniusChart, QStringLiteral("Arrhenius plot"), ArrheniusPlotText(fit));
 }
 
 void TFRMRS::SaveTableClick() {

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "model/instrument/instrument_engine.h"
 #include "model/instrument/recorded_curve.h"
@@ -18,6 +20,7 @@
 #include "model/notebook/counting_watch.h"
 #include "model/plot/analyser_display.h"
 #include "screens/shell/horizontal_up_down.h"
+#include "screens/shell/plot_description.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_form.h"
 #include "screens/shell/screen_manager.h"
@@ -205,6 +208,11 @@ class TFRMTC : public ScreenForm {
   void ShowMonochromatorMovement(const TMovement& movement, const MonochromatorControls& controls);
   void ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* label,
                     const QString& text);
+  // The status lamps' names say what their colours show: each setting steady or moving to its
+  // target, so that reaching the target (the temperature above all) reaches the reader once.
+  void NameLamps();
+  // The analyser in words (tfrmtc_actions.cpp), paced while the ticks redraw it.
+  void DescribeAnalyser(bool atOnce, const std::optional<std::int64_t>& rateHz);
   void ShowLampLimits();
   void ShowCursor();
   void SetInstrumentEnabled(bool enabled);
@@ -215,6 +223,8 @@ class TFRMTC : public ScreenForm {
   TInstrument instrument_;
   TAnalyserDisplay display_;
   TCountingWatch watch_;  // the counting into the analyser since it was last cleared
+  PacedPlotDescription analyserText_;
+  bool cursorMoved_ = false;  // since the last tick: its text is told at once
   bool ticking_ = false;
   const MonochromatorControls excitation_;
   const MonochromatorControls emission_;

@@ -8,6 +8,7 @@
 #include "screens/shell/dialogs.h"
 #include "screens/shell/fixed_text.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/plot_description.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 #include "session/session_record.h"
@@ -29,6 +30,7 @@ void TFRMDA::RefreshDecayAnalysis() {
     for (QWidget* control : GroupControls()) control->setEnabled(control != Button2);
   }
   Button1->setFocus();
+  if (!Label11->accessibleName().isEmpty()) Label11->setAccessibleName(QString());  // its text
   ShowResults();
   DrawDecayAnalysis();
 }
@@ -39,6 +41,12 @@ void TFRMDA::DrawDecayAnalysis() {
   PaintBox2->update();
   ShowRanges();
   ShowCounts();
+  DescribePlots();
+}
+
+void TFRMDA::DescribePlots() {
+  DescribePlot(PaintBox1, QStringLiteral("Decay analysis"), DecayDataPlotText(*analysis_, shown_));
+  DescribePlot(PaintBox2, QStringLiteral("Residuals"), ResidualPlotText(*analysis_));
 }
 
 void TFRMDA::ShowRanges() {
@@ -63,6 +71,7 @@ void TFRMDA::ShowCounts() {
 }
 
 void TFRMDA::ShowResults() {
+  shown_ = {analysis_->LifetimeEstimate, analysis_->ChiSquared};
   ShowText(Label11, QStringLiteral("Lifetime = ") + FixedText(analysis_->LifetimeEstimate, 2));
   ShowText(Label12, QStringLiteral("Chi-squared = ") + FixedText(analysis_->ChiSquared, 4));
 }
@@ -138,6 +147,9 @@ void TFRMDA::Button3Click() {
   ShowResults();
   DrawDecayAnalysis();
   Button2->setEnabled(true);
+  // The result box's name tells the reader once that the analysis is done, each time.
+  Label11->setAccessibleName(
+      QString::fromStdString("Analysis done: " + AnalysisResultText(shown_) + "."));
 }
 
 void TFRMDA::Button4Click() {

@@ -16,6 +16,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
+#include "support/accessible_text.h"
 #include "support/created_session.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
@@ -180,6 +181,22 @@ class ResultsTest : public QObject {
     QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
     QVERIFY(rs->FitSummaryLabel->text().contains(QStringLiteral(" kJ/mol     Lifetime at ")));
     QCOMPARE(rs->ArrheniusChart->chart()->series().size(), 4);  // 2 bars, the points, the line
+  }
+
+  // The plot's text gives each point (the record's 4.8 ns at 20 and at 30 °C: ln(1/τ) =
+  // ln(1 / 4.8e-9 s) = 19.155 ± 0.02 / 4.8) and the line beneath it.
+  void thePlotIsDescribedPointByPoint() {
+    TwoGoodMeasurements();
+    Open();
+    QCOMPARE(AccessibleName(rs->ArrheniusChart), QStringLiteral("Arrhenius plot"));
+    const QString description = AccessibleDescription(rs->ArrheniusChart);
+    QVERIFY2(description.startsWith(QStringLiteral(
+                 "2 points of ln(1/τ) against 1000/T. Measurement 1, 20.00 °C: 1000/T = 3.411, "
+                 "ln(1/τ) = 19.155 ± 0.004. Measurement 2, 30.00 °C: 1000/T = 3.299, ln(1/τ) = "
+                 "19.155 ± 0.004.")),
+             qPrintable(description));
+    QVERIFY2(description.endsWith(" Fitted line: " + rs->FitSummaryLabel->text() + "."),
+             qPrintable(description));
   }
 
   // Session MÜLLER (Ü is byte 0xDC in the record, 0xC3 0x9C in UTF-8) under its UTF-8 name or

@@ -50,6 +50,7 @@ class TFRMRS : public ScreenForm {
 
   // Showing (tfrmrs_actions.cpp).
   void ShowTable();
+  void SizeColumns();
   void ShowPlot();
 
   QValueAxis* axisX_ = nullptr;  // 1000/T

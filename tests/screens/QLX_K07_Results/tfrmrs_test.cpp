@@ -183,6 +183,30 @@ class ResultsTest : public QObject {
     QCOMPARE(rs->ArrheniusChart->chart()->series().size(), 4);  // 2 bars, the points, the line
   }
 
+  // Every cell's text fits its column, so no note is broken over lines: each row is one line.
+  void theColumnsAreAsWideAsWhatTheyHold() {
+    SaveMeasurement(bench->Session, 1, true);        // temperature moved: the widest temperature
+    SaveMeasurement(bench->Session, 2, false);       // not analysed
+    SaveMeasurement(bench->Session, 3, true, 2.6f);  // chi-squared far from 1
+    WriteNotebookOfABC(Counted(NotebookEvent::PromptSaved, 1, 20.0, 20.0) +
+                       Counted(NotebookEvent::DecaySaved, 1, 19.8, 20.4) +
+                       NotebookLine(AnalysisLine{1, 6.0, 0.02}) + Steady(3, 40.0, 3.0));
+    Open();
+    QTableWidget* table = rs->ResultsTable;
+    const QFontMetrics metrics = table->fontMetrics();
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QVERIFY(table->rowHeight(row) < 2 * metrics.height());
+      for (int column = 0; column < table->columnCount(); ++column)
+        QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(Cell(row, column)),
+                 qPrintable(Cell(row, column)));
+    }
+    // Together they fill the table's width at least.
+    int width = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+      width += table->columnWidth(column);
+    QVERIFY(width >= table->viewport()->width());
+  }
+
   // The plot's text gives each point (the record's 4.8 ns at 20 and at 30 °C: ln(1/τ) =
   // ln(1 / 4.8e-9 s) = 19.155 ± 0.02 / 4.8) and the line beneath it.
   void thePlotIsDescribedPointByPoint() {

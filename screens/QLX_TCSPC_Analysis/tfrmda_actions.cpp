@@ -30,7 +30,8 @@ void TFRMDA::RefreshDecayAnalysis() {
     for (QWidget* control : GroupControls()) control->setEnabled(control != Button2);
   }
   Button1->setFocus();
-  if (!Label11->accessibleName().isEmpty()) Label11->setAccessibleName(QString());  // its text
+  // A new visit: the result box reads its own text again until the next analysis is done.
+  if (!Label11->accessibleName().isEmpty()) Label11->setAccessibleName(QString());
   ShowResults();
   DrawDecayAnalysis();
 }

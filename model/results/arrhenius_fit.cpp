@@ -12,7 +12,7 @@ double InverseTemperature(double temperatureC) {
 }
 
 ArrheniusPoint PointOf(const LifetimeAtTemperature& lifetime) {
-  return {InverseTemperature(lifetime.TemperatureC),
+  return {lifetime.Measurement, InverseTemperature(lifetime.TemperatureC),
           -std::log(lifetime.LifetimeNs / NanosecondsPerSecond),
           lifetime.LifetimeSigmaNs / lifetime.LifetimeNs};
 }

@@ -20,6 +20,7 @@ constexpr const char* NoFiniteLine =
 
 // One analysed decay: its lifetime with its statistical uncertainty at the sample temperature.
 struct LifetimeAtTemperature {
+  int Measurement = 0;
   double TemperatureC = 0.0;
   double LifetimeNs = 0.0;
   double LifetimeSigmaNs = 0.0;
@@ -28,6 +29,7 @@ struct LifetimeAtTemperature {
 // One point of the plot: x = 1000/T with T in kelvin, y = ln(1/τ) with τ in seconds, and y's
 // standard uncertainty σ = σ_τ / τ (the same whatever the unit of τ).
 struct ArrheniusPoint {
+  int Measurement = 0;
   double InverseTemperature = 0.0;  // 1000/T, 1/K
   double LnRate = 0.0;              // ln(1/τ), τ in s
   double Sigma = 0.0;

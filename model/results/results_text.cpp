@@ -50,6 +50,19 @@ std::string FitSummaryText(const ArrheniusFit& fit) {
          " °C: " + FixedPointText(fit.LifetimeAtMinTempNs, 3) + " ns";
 }
 
+std::string ArrheniusPlotText(const ArrheniusFit& fit) {
+  const std::size_t count = fit.Points.size();
+  std::string text = count == 0   ? "No points yet."
+                     : count == 1 ? "1 point of ln(1/τ) against 1000/T."
+                                  : std::to_string(count) + " points of ln(1/τ) against 1000/T.";
+  for (const ArrheniusPoint& p : fit.Points)
+    text += " Measurement " + std::to_string(p.Measurement) + ", " +
+            FixedPointText(1000.0 / p.InverseTemperature - ZeroCelsius, 2) +
+            " °C: 1000/T = " + FixedPointText(p.InverseTemperature, 3) +
+            ", ln(1/τ) = " + FixedPointText(p.LnRate, 3) + " ± " + FixedPointText(p.Sigma, 3) + ".";
+  return text + " " + (fit.Fitted ? "Fitted line: " + FitSummaryText(fit) + "." : fit.Missing);
+}
+
 std::string ResultsCsv(const SessionResults& results) {
   std::string csv = CsvLine({"measurement", "temperature_c", "temperature_min_c",
                              "temperature_max_c", "excitation_nm", "emission_nm", "decay_counts",

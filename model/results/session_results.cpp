@@ -120,7 +120,8 @@ SessionResults ComputeResults(const TSessionRecord& record, const Notebook& note
     ShowCounting(record, notebook.Measurements[m], m, row);
     ShowAnalysis(record, notebook.Measurements[m], m, row);
     row.InFit = Fittable(row);
-    if (row.InFit) lifetimes.push_back({*row.TemperatureC, *row.LifetimeNs, *row.LifetimeSigmaNs});
+    if (row.InFit)
+      lifetimes.push_back({m, *row.TemperatureC, *row.LifetimeNs, *row.LifetimeSigmaNs});
     results.Rows.push_back(row);
   }
   results.Fit = FitArrhenius(lifetimes, record.MinTemperature);

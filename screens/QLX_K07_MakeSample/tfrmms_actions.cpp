@@ -9,8 +9,10 @@
 
 #include "model/notebook/notebook_events.h"
 #include "screens/shell/appearance.h"
+#include "model/plot/plot_text.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/plot_description.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 #include "session/session_record.h"
@@ -98,6 +100,8 @@ void TFRMMS::DrawSpectra() {
 void TFRMMS::RenderSpectra() {
   const std::optional<SpectraReadouts> readouts = ::DrawSpectra(
       plot_, session_.Session, prep_.Range, prep_.CursorWavelength, CurrentAppearance().Plots);
+  DescribePlot(PaintBox1, QStringLiteral("Spectra"),
+               SpectraText(session_.Session, prep_.Range, prep_.CursorWavelength));
   if (!readouts) return;
   prep_.Readouts = *readouts;
   ShowReadouts();

@@ -30,11 +30,7 @@ void TFRMRS::CreateControls() {
   ResultsTable->verticalHeader()->hide();
   ResultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ResultsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ResultsTable->setWordWrap(true);
-  ResultsTable->horizontalHeader()->setStretchLastSection(true);
-  const int widths[] = {30, 118, 58, 58, 50, 92, 44};  // pixels; the notes take the rest
-  for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
-    ResultsTable->setColumnWidth(column, widths[column]);
+  ResultsTable->setWordWrap(false);  // the notes read as whole sentences, on one line
 
   CreateChart();
   FitSummaryLabel = NewLabel("FitSummaryLabel", QString(), this);

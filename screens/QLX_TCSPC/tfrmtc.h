@@ -11,12 +11,15 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "model/instrument/instrument_engine.h"
 #include "model/instrument/recorded_curve.h"
 #include "model/lab/lab_session.h"
 #include "model/notebook/counting_watch.h"
 #include "model/plot/analyser_display.h"
+#include "screens/shell/plot_description.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_screen.h"
@@ -203,6 +206,11 @@ class TFRMTC : public SessionScreen {
   void ShowMonochromatorMovement(const TMovement& movement, const MonochromatorControls& controls);
   void ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* label,
                     const QString& text);
+  // The status lamps' names say what their colours show: each setting steady or moving to its
+  // target, so that reaching the target (the temperature above all) reaches the reader once.
+  void NameLamps();
+  // The analyser in words (tfrmtc_actions.cpp), paced while the ticks redraw it.
+  void DescribeAnalyser(bool atOnce, const std::optional<std::int64_t>& rateHz);
   void ShowLampLimits();
   void ShowCursor();
   void SetInstrumentEnabled(bool enabled);
@@ -213,6 +221,8 @@ class TFRMTC : public SessionScreen {
   TInstrument instrument_;
   TAnalyserDisplay display_;
   TCountingWatch watch_;  // the counting into the analyser since it was last cleared
+  PacedPlotDescription analyserText_;
+  bool cursorMoved_ = false;  // since the last tick: its text is told at once
   bool ticking_ = false;
   const MonochromatorControls excitation_;
   const MonochromatorControls emission_;

@@ -7,6 +7,7 @@
 #include "model/instrument/settings_entry.h"
 #include "model/instrument/settings_record.h"
 #include "model/notebook/curve_entry.h"
+#include "model/plot/plot_text.h"
 #include "model/text/typed_numbers.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/shell/appearance.h"
@@ -37,6 +38,27 @@ QString TemperatureAtRest(std::int32_t hundredths) {
 QString TemperatureMoving(std::int32_t hundredths) {
   return QStringLiteral("DegC: ") + FixedText(CelsiusFromHundredths(hundredths), 1, 3);
 }
+// A status lamp's name: the setting steady at its value, or moving to its target.
+QString LampState(const QString& setting, bool moving, const QString& value) {
+  return setting + (moving ? QStringLiteral(" moving to ") : QStringLiteral(" steady at ")) + value;
+}
+QString WavelengthState(const QString& setting, const TMonochromator& m) {
+  return LampState(setting, m.Moving,
+                   FixedText(NanometresFromTenths(m.Moving ? m.Target : m.Wavelength), 0) +
+                       QStringLiteral(" nm"));
+}
+QString TemperatureState(const TInstrumentSettings& s) {
+  return LampState(QStringLiteral("Temperature"), s.TemperatureMoving,
+                   FixedText(CelsiusFromHundredths(s.TemperatureMoving ? s.TemperatureTarget
+                                                                       : s.SampleTemperature),
+                             0) +
+                       QStringLiteral(" °C"));
+}
+// Set only when it changes: each change is one event for the reader.
+void NameLamp(StatusLamp* lamp, const QString& name) {
+  if (lamp->accessibleName() != name) lamp->setAccessibleName(name);
+}
+
 // "Min: 1   Max: 1000": a lamp's frequency range in kHz.
 QString LampLimits(int lamp) {
   return QStringLiteral("Min: %1   Max: %2")
@@ -154,6 +176,7 @@ void TFRMTC::RefreshMeasurementScreen() {
   UpDown1->setEnabled(true);
   Button4->setEnabled(true);
   Button4->setFocus();
+  DescribeAnalyser(true, std::nullopt);
 }
 
 void TFRMTC::ShowSettings() {
@@ -183,6 +206,14 @@ void TFRMTC::ShowSettings() {
   Edit3->setText(QString::number(s.LampFrequency));
   ShowLampLimits();
   ComboBox5->setCurrentIndex(RateMeterRowOf(s.RateMeterSource));
+  NameLamps();
+}
+
+void TFRMTC::NameLamps() {
+  const TInstrumentSettings& s = instrument_.Settings;
+  NameLamp(Shape1, WavelengthState(QStringLiteral("Excitation wavelength"), s.Excitation));
+  NameLamp(Shape2, WavelengthState(QStringLiteral("Emission wavelength"), s.Emission));
+  NameLamp(Shape3, TemperatureState(s));
 }
 
 void TFRMTC::ShowMonochromator(const MonochromatorControls& controls) {
@@ -305,6 +336,7 @@ void TFRMTC::CGBoxChange() {
 }
 
 void TFRMTC::ShowCursor() {
+  cursorMoved_ = true;
   UpDown1->SetPosition(display_.CursorChannel);
   ShowText(Label12, CursorChannelReadout(display_));
   ShowText(Label17, CursorCountReadout(display_));
@@ -350,7 +382,8 @@ void TFRMTC::Timer1Timer() {
 
 void TFRMTC::MeasurementTick() {
   const PlotColours& colours = CurrentAppearance().Plots;
-  if (!display_.PlotReady) ClearPlot(display_, colours);
+  const bool cleared = !display_.PlotReady;  // a change the student made: told at once
+  if (cleared) ClearPlot(display_, colours);
   const TSettingsProgress progress = EngineTick(instrument_, Prompt());
   if (const std::optional<TCountedTick> counted = CountedTickOf(instrument_))
     WatchTick(watch_, *counted);
@@ -360,10 +393,24 @@ void TFRMTC::MeasurementTick() {
   ShowMovement(progress.Temperature, Shape3, Label21,
                progress.Temperature.Arrived ? TemperatureAtRest(s.SampleTemperature)
                                             : TemperatureMoving(s.SampleTemperature));
+  NameLamps();
   DrawHistogram(display_, instrument_.Acquisition.McaCounts, Prompt(), colours);
   ShowText(Label13, PeakReadout(display_));
   ShowText(Label17, CursorCountReadout(display_));
-  if (Button2->isEnabled())
-    ShowText(Label19, QStringLiteral("Rate: %1").arg(ReadRateMeter(s, instrument_.Model)));
+  std::optional<std::int64_t> rateHz;
+  if (Button2->isEnabled()) {
+    rateHz = ReadRateMeter(s, instrument_.Model);
+    ShowText(Label19, QStringLiteral("Rate: %1").arg(*rateHz));
+  }
+  DescribeAnalyser(cleared || cursorMoved_, rateHz);
+  cursorMoved_ = false;
   PaintBox1->update();
+}
+
+void TFRMTC::DescribeAnalyser(bool atOnce, const std::optional<std::int64_t>& rateHz) {
+  std::optional<RateMeterShown> rate;
+  if (rateHz) rate = RateMeterShown{ComboBox5->currentText().toStdString(), *rateHz};
+  analyserText_.Describe(PaintBox1, QStringLiteral("Analyser"),
+                         AnalyserText(display_, instrument_.Acquisition.McaCounts, Prompt(), rate),
+                         atOnce);
 }

@@ -10,6 +10,7 @@
 #include "model/analysis/range_entry.h"
 #include "model/lab/lab_session.h"
 #include "model/plot/decay_analysis_plot.h"
+#include "model/plot/plot_text.h"
 #include "screens/shell/raster_view.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_screen.h"
@@ -107,9 +108,12 @@ class TFRMDA : public SessionScreen {
   void ShowRanges();
   void ShowCounts();
   void ShowResults();
+  // Both plots in words: the ranges and the result shown, the largest residuals.
+  void DescribePlots();
   void EnterRange(const RangeControl& range);
   void SpinRange(const RangeControl& range);
 
   std::unique_ptr<TDecayAnalysis> analysis_;
   std::unique_ptr<TDecayAnalysisPlots> plots_;
+  AnalysisResult shown_;  // the lifetime and chi-squared the result labels show
 };

@@ -9,6 +9,7 @@
 #include "screens/shell/dialogs.h"
 #include "screens/shell/fixed_text.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/plot_description.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
 #include "session/session_record.h"
@@ -30,6 +31,8 @@ void TFRMDA::RefreshDecayAnalysis() {
     for (QWidget* control : GroupControls()) control->setEnabled(control != Button2);
   }
   Button1->setFocus();
+  // A new visit: the result box reads its own text again until the next analysis is done.
+  if (!Label11->accessibleName().isEmpty()) Label11->setAccessibleName(QString());
   ShowResults();
   DrawDecayAnalysis();
 }
@@ -40,6 +43,12 @@ void TFRMDA::DrawDecayAnalysis() {
   PaintBox2->update();
   ShowRanges();
   ShowCounts();
+  DescribePlots();
+}
+
+void TFRMDA::DescribePlots() {
+  DescribePlot(PaintBox1, QStringLiteral("Decay analysis"), DecayDataPlotText(*analysis_, shown_));
+  DescribePlot(PaintBox2, QStringLiteral("Residuals"), ResidualPlotText(*analysis_));
 }
 
 void TFRMDA::ShowRanges() {
@@ -64,6 +73,7 @@ void TFRMDA::ShowCounts() {
 }
 
 void TFRMDA::ShowResults() {
+  shown_ = {analysis_->LifetimeEstimate, analysis_->ChiSquared};
   ShowText(Label11, QStringLiteral("Lifetime = ") + FixedText(analysis_->LifetimeEstimate, 2));
   ShowText(Label12, QStringLiteral("Chi-squared = ") + FixedText(analysis_->ChiSquared, 4));
 }
@@ -113,6 +123,9 @@ void TFRMDA::Button3Click() {
   ShowResults();
   DrawDecayAnalysis();
   Button2->setEnabled(true);
+  // The result box's name tells the reader once that the analysis is done, each time.
+  Label11->setAccessibleName(
+      QString::fromStdString("Analysis done: " + AnalysisResultText(shown_) + "."));
 }
 
 void TFRMDA::Button4Click() {

@@ -20,9 +20,10 @@ double Tau(double temperatureC) {
 std::vector<LifetimeAtTemperature> Lifetimes(const std::vector<double>& temperaturesC,
                                              double relativeSigma) {
   std::vector<LifetimeAtTemperature> lifetimes;
+  int m = 1;
   for (double t : temperaturesC) {
     const double tau = Tau(t);
-    lifetimes.push_back({t, tau, relativeSigma * tau});
+    lifetimes.push_back({m++, t, tau, relativeSigma * tau});
   }
   return lifetimes;
 }
@@ -69,7 +70,7 @@ TEST(FitArrhenius, NoisyLifetimesGiveEaWithinItsStatedUncertainty) {
     std::vector<LifetimeAtTemperature> lifetimes;
     for (std::size_t i = 0; i < Temperatures.size(); ++i) {
       const double tau = Tau(Temperatures[i]) * std::exp(relativeSigmas[i] * normal(generator));
-      lifetimes.push_back({Temperatures[i], tau, relativeSigmas[i] * tau});
+      lifetimes.push_back({int(i) + 1, Temperatures[i], tau, relativeSigmas[i] * tau});
     }
     const ArrheniusFit fit = FitArrhenius(lifetimes, 10.0);
     ASSERT_TRUE(fit.Fitted);

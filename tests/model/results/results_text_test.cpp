@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
+
+#include "model/results/arrhenius_fit.h"
 
 namespace {
 
@@ -76,4 +80,28 @@ TEST(ResultsCsv, HeaderRowsAndQuotedNotes) {
             "lifetime_at_min_temperature_ns,48.123\n");
   EXPECT_EQ(FitSummaryText(results.Fit),
             "Ea = 40.00 ± 0.30 kJ/mol     Lifetime at 10.00 °C: 48.123 ns");
+}
+
+// Lifetimes from the law ln(1/τ) = ln A − Ea / (R T) with A = 1e12 /s, Ea = 30 kJ/mol and
+// R = 0.008314472 kJ/(mol K), at 20 and 40 °C (293.15 and 313.15 K): 1000/T = 3.411 and 3.193,
+// ln(1/τ) = 27.631 − 12.308 = 15.323 and 27.631 − 11.522 = 16.109, each ± 0.010 for a 1 %
+// uncertainty of the lifetime.
+TEST(ArrheniusPlotText, ThePointsAndTheActivationEnergy) {
+  std::vector<LifetimeAtTemperature> lifetimes;
+  int measurement = 1;
+  for (double celsius : {20.0, 40.0}) {
+    const double lnRate = std::log(1e12) - 30.0 / (0.008314472 * (celsius + 273.15));
+    const double lifetimeNs = 1e9 * std::exp(-lnRate);
+    lifetimes.push_back({measurement++, celsius, lifetimeNs, 0.01 * lifetimeNs});
+  }
+  const std::string text = ArrheniusPlotText(FitArrhenius(lifetimes, 20.0));
+  EXPECT_EQ(text.substr(0, text.find(" Fitted line: ")),
+            "2 points of ln(1/τ) against 1000/T. Measurement 1, 20.00 °C: 1000/T = 3.411, "
+            "ln(1/τ) = 15.323 ± 0.010. Measurement 2, 40.00 °C: 1000/T = 3.193, ln(1/τ) = "
+            "16.109 ± 0.010.");
+  EXPECT_NE(text.find(" Fitted line: Ea = 30.00 ± "), std::string::npos) << text;
+
+  EXPECT_EQ(ArrheniusPlotText(FitArrhenius({}, 20.0)),
+            "No points yet. The activation energy needs two or more analysed decays at "
+            "temperatures at least 5 °C apart.");
 }

@@ -15,6 +15,7 @@
 #include "session/session_file.h"
 #include "session/session_folder.h"
 #include "session/session_record.h"
+#include "support/accessible_text.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
@@ -436,6 +437,25 @@ class SamplePreparationTest : public QObject {
     }
     QTest::mouseClick(ms->PaintBox1, Qt::RightButton, {}, QPoint(100, 100));
     QCOMPARE(ms->UpDown4->Position(), 800);
+  }
+
+  // The spectra's text tells the cursor's wavelength and the three readouts as the labels
+  // beside the plot show them, and the range chosen.
+  void theSpectraAreDescribedAsTheReadoutsShowThem() {
+    QCOMPARE(AccessibleName(ms->PaintBox1), QStringLiteral("Spectra"));
+    QCOMPARE(AccessibleDescription(ms->PaintBox1),
+             QStringLiteral("No solution prepared yet: the plot is empty."));
+    PrepareSolution();
+    QTest::mouseClick(ms->PaintBox1, Qt::LeftButton, {}, QPoint(150, 100));
+    Click(ms->UpDown4->UpArrow);
+    Click(ms->RadioButton2);
+    const auto value = [](const QLabel* label) { return label->text().section(" : ", 1); };
+    const QString description = AccessibleDescription(ms->PaintBox1);
+    QVERIFY2(description.startsWith(
+                 QStringLiteral("Absorbance range 0 to 0.5. At the cursor, 351 nm: solvent "
+                                "absorption %1, solute absorption %2, fluorescence %3. ")
+                     .arg(value(ms->Label4c), value(ms->Label4d), value(ms->Label4e))),
+             qPrintable(description));
   }
 
   void theArrowsMoveTheCursorByOneNanometre() {

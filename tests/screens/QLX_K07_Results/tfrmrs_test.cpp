@@ -16,6 +16,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
+#include "support/accessible_text.h"
 #include "support/created_session.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
@@ -180,6 +181,46 @@ class ResultsTest : public QObject {
     QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
     QVERIFY(rs->FitSummaryLabel->text().contains(QStringLiteral(" kJ/mol     Lifetime at ")));
     QCOMPARE(rs->ArrheniusChart->chart()->series().size(), 4);  // 2 bars, the points, the line
+  }
+
+  // Every cell's text fits its column, so no note is broken over lines: each row is one line.
+  void theColumnsAreAsWideAsWhatTheyHold() {
+    SaveMeasurement(bench->Session, 1, true);        // temperature moved: the widest temperature
+    SaveMeasurement(bench->Session, 2, false);       // not analysed
+    SaveMeasurement(bench->Session, 3, true, 2.6f);  // chi-squared far from 1
+    WriteNotebookOfABC(Counted(NotebookEvent::PromptSaved, 1, 20.0, 20.0) +
+                       Counted(NotebookEvent::DecaySaved, 1, 19.8, 20.4) +
+                       NotebookLine(AnalysisLine{1, 6.0, 0.02}) + Steady(3, 40.0, 3.0));
+    Open();
+    QTableWidget* table = rs->ResultsTable;
+    const QFontMetrics metrics = table->fontMetrics();
+    for (int row = 0; row < table->rowCount(); ++row) {
+      QVERIFY(table->rowHeight(row) < 2 * metrics.height());
+      for (int column = 0; column < table->columnCount(); ++column)
+        QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(Cell(row, column)),
+                 qPrintable(Cell(row, column)));
+    }
+    // Together they fill the table's width at least.
+    int width = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+      width += table->columnWidth(column);
+    QVERIFY(width >= table->viewport()->width());
+  }
+
+  // The plot's text gives each point (the record's 4.8 ns at 20 and at 30 °C: ln(1/τ) =
+  // ln(1 / 4.8e-9 s) = 19.155 ± 0.02 / 4.8) and the line beneath it.
+  void thePlotIsDescribedPointByPoint() {
+    TwoGoodMeasurements();
+    Open();
+    QCOMPARE(AccessibleName(rs->ArrheniusChart), QStringLiteral("Arrhenius plot"));
+    const QString description = AccessibleDescription(rs->ArrheniusChart);
+    QVERIFY2(description.startsWith(QStringLiteral(
+                 "2 points of ln(1/τ) against 1000/T. Measurement 1, 20.00 °C: 1000/T = 3.411, "
+                 "ln(1/τ) = 19.155 ± 0.004. Measurement 2, 30.00 °C: 1000/T = 3.299, ln(1/τ) = "
+                 "19.155 ± 0.004.")),
+             qPrintable(description));
+    QVERIFY2(description.endsWith(" Fitted line: " + rs->FitSummaryLabel->text() + "."),
+             qPrintable(description));
   }
 
   // Session MÜLLER (Ü is byte 0xDC in the record, 0xC3 0x9C in UTF-8) under its UTF-8 name or

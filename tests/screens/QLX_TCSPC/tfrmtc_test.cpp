@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSet>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "session/session_file.h"
 #include "session/session_folder.h"
 #include "session/session_record.h"
+#include "support/accessible_text.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
 #include "support/saved_session.h"
@@ -49,6 +51,19 @@ class DecayMeasurementTest : public QObject {
   }
 
   void LoadSample() { QTest::mouseClick(tc->Button1, Qt::LeftButton); }
+
+  // Lamp and detector on and both shutters open.
+  void SwitchOn() {
+    for (QCheckBox* on : {tc->CheckBox1, tc->CheckBox2, tc->CheckBox3, tc->CheckBox4})
+      on->setChecked(true);
+  }
+
+  // The clock the screen paces its plot's text by, moved by the test alone.
+  std::uint32_t clockMs = 0;
+  void TickAfter100Ms() {
+    clockMs += 100;
+    Tick();
+  }
 
  private slots:
   void initTestCase() { UseFormFont(); }
@@ -283,6 +298,72 @@ class DecayMeasurementTest : public QObject {
     QCOMPARE(tc->Label12->text(), QStringLiteral("9"));
     QTest::mouseClick(tc->PaintBox1, Qt::LeftButton, {}, QPoint(513, 100));
     QCOMPARE(tc->Label12->text(), QStringLiteral("4096"));
+  }
+
+  // The analyser's text says what its readouts show, told at most once a second while the
+  // counts grow on every tick, and at once after the student moved the cursor.
+  void theAnalyserIsDescribedAtMostOnceASecondWhileCounting() {
+    Seams().MillisecondTicks = [this] { return clockMs; };
+    Open(TCurve::Decay);
+    LoadSample();
+    SwitchOn();
+    Pick(tc->ComboBox5, 1);  // the rate meter on "Lamp/Start": the lamp's 1000 kHz
+    QTest::mouseClick(tc->Button2, Qt::LeftButton);
+    QCOMPARE(AccessibleName(tc->PaintBox1), QStringLiteral("Analyser"));
+
+    QList<std::uint32_t> changedAt;
+    QString told;
+    for (int tick = 0; tick < 35; ++tick) {
+      TickAfter100Ms();
+      const QString description = AccessibleDescription(tc->PaintBox1);
+      if (description == told) continue;
+      told = description;
+      changedAt << clockMs;
+      // What it tells is what the screen shows beside the plot.
+      const QStringList peak = tc->Label13->text().split(QStringLiteral(" / "));
+      const auto counts = [](auto n) {
+        return QString::number(n) + (n == 1 ? QStringLiteral(" count") : QStringLiteral(" counts"));
+      };
+      QVERIFY2(description.startsWith(
+                   QStringLiteral("Decay on the log scale: %1 in all, peak at channel %2 with %3.")
+                       .arg(counts(TotalCounts(tc->Instrument().Acquisition.McaCounts)), peak[0],
+                            counts(peak[1].toInt()))),
+               qPrintable(description));
+      QVERIFY2(description.endsWith(QStringLiteral(" Rate meter Lamp/Start: 1000000 Hz.")),
+               qPrintable(description));
+    }
+    // Counts arrived on every tick: told on the first tick and then once a second.
+    QCOMPARE(changedAt, (QList<std::uint32_t>{100, 1100, 2100, 3100}));
+
+    // A moved cursor is told on the next tick.
+    QTest::mouseClick(tc->PaintBox1, Qt::LeftButton, {}, QPoint(2, 100));
+    TickAfter100Ms();
+    QVERIFY2(
+        AccessibleDescription(tc->PaintBox1)
+            .contains(
+                QStringLiteral(" Cursor at channel 16 with %1 counts.").arg(tc->Label17->text())),
+        qPrintable(AccessibleDescription(tc->PaintBox1)));
+  }
+
+  // The temperature lamp's name carries what its colour shows: one change as the sample starts
+  // warming, none while the degrees go by, one when it reaches the set temperature.
+  void reachingTheTemperatureIsToldOnce() {
+    bench->Session.MinTemperature = 20;
+    bench->Session.MaxTemperature = 60;
+    Open(TCurve::Decay);
+    QCOMPARE(AccessibleName(tc->Shape3), QStringLiteral("Temperature steady at 20 °C"));
+    QCOMPARE(AccessibleName(tc->Shape1), QStringLiteral("Excitation wavelength steady at 200 nm"));
+    LoadSample();
+    TypeAndEnter(tc->Edit5, QStringLiteral("21"));
+    QStringList names;
+    for (int tick = 0; tick < 120; ++tick) {
+      Tick();
+      if (names.isEmpty() || names.last() != AccessibleName(tc->Shape3))
+        names << AccessibleName(tc->Shape3);
+    }
+    QCOMPARE(names, (QStringList{"Temperature moving to 21 °C", "Temperature steady at 21 °C"}));
+    QCOMPARE(tc->Label21->text(), QStringLiteral("DegC: 21"));
+    QCOMPARE(LampColour(tc->Shape3), QColor(Qt::green));
   }
 
   void hiddenScreenDoesNotTick() {

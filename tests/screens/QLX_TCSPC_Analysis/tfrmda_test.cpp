@@ -14,6 +14,7 @@
 #include "session/session_file.h"
 #include "session/session_folder.h"
 #include "session/session_record.h"
+#include "support/accessible_text.h"
 #include "support/enabled_names.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
@@ -200,6 +201,57 @@ class DecayAnalysisTest : public QObject {
     QCOMPARE(Ranges(), (QStringList{"1", "100", "150", "1500"}));
     QCOMPARE(da->Edit3->text(), QStringLiteral("0.05000"));
     QCOMPARE(da->Edit6->text(), QStringLiteral("0.00"));
+  }
+
+  // The plots' texts follow what they show: the ranges with the count labels' sums, the result
+  // labels' lifetime and chi-squared, the largest residuals of the fit; the result box tells
+  // once that the analysis is done.
+  void thePlotsAreDescribedAndADoneAnalysisIsTold() {
+    Open();
+    SetWorkingRanges();
+    QCOMPARE(AccessibleName(da->PaintBox1), QStringLiteral("Decay analysis"));
+    QCOMPARE(AccessibleName(da->PaintBox2), QStringLiteral("Residuals"));
+    const Histogram& prompt = bench->Session.PromptCounts[1];
+    const Histogram& decay = bench->Session.DecayCounts[1];
+    const QString ranges =
+        QStringLiteral(
+            "Background range 1 to 100: prompt %1 counts, decay %2 counts. Decay "
+            "range 150 to 1500: prompt %3 counts, decay %4 counts.")
+            .arg(RangeSum(prompt, 1, 100))
+            .arg(RangeSum(decay, 1, 100))
+            .arg(RangeSum(prompt, 150, 1500))
+            .arg(RangeSum(decay, 150, 1500));
+    QCOMPARE(AccessibleDescription(da->PaintBox1), ranges + QStringLiteral(" Not analysed yet."));
+    QCOMPARE(AccessibleDescription(da->PaintBox2),
+             QStringLiteral("No residuals yet: the line lies on zero."));
+    QCOMPARE(AccessibleName(da->Label11), QStringLiteral("Lifetime = 0.00"));
+
+    TypeAndEnter(da->Edit3, QStringLiteral("0.05"));
+    TypeAndEnter(da->Edit6, QStringLiteral("5"));
+    QTest::mouseClick(da->Button3, Qt::LeftButton);
+    const QString chiSquared = da->Label12->text().section(QStringLiteral(" = "), 1);
+    const QString result = QStringLiteral("lifetime 5.00 ns, chi-squared ") + chiSquared;
+    QCOMPARE(AccessibleDescription(da->PaintBox1), ranges + " Fit: " + result + ".");
+    QCOMPARE(AccessibleName(da->Label11), "Analysis done: " + result + ".");
+
+    // The first residual told is the largest over the decay range.
+    const TDecayAnalysis& a = da->Analysis();
+    int largest = 150;
+    for (int c = 150; c <= 1500; ++c)
+      if (std::fabs(a.Residuals[c]) > std::fabs(a.Residuals[largest])) largest = c;
+    const QString residuals = AccessibleDescription(da->PaintBox2);
+    QVERIFY2(residuals.startsWith(
+                 QStringLiteral("Largest weighted residuals over the decay range: %1%2 at "
+                                "channel %3, ")
+                     .arg(a.Residuals[largest] > 0 ? "+" : "")
+                     .arg(QString::fromStdString(FixedPointText(a.Residuals[largest], 2)))
+                     .arg(largest)),
+             qPrintable(residuals));
+
+    // A new visit reads the result box as it shows itself again.
+    QTest::mouseClick(da->Button1, Qt::LeftButton);
+    Open();
+    QCOMPARE(AccessibleName(da->Label11), QStringLiteral("Lifetime = 0.00"));
   }
 
   void saveAndReturnStoresTheAnalysis() {

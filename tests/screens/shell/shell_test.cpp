@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/session_commit.h"
 #include "session/session_folder.h"
 #include "support/layout_check.h"
 #include "support/screen_bench.h"
@@ -251,6 +253,24 @@ class ShellTest : public QObject {
     QCOMPARE(caption, QStringLiteral("Vostrelin"));
     QCOMPARE(text, QStringLiteral("File creation failed."));
     QCOMPARE(icon, QMessageBox::Information);
+  }
+  // A failed save is told in the one message box, which reaches a screen reader as an alert
+  // carrying the message (and Qt sends the alert event as the box shows).
+  void aFailedSaveReachesTheReaderAsAnAlert() {
+    RestoreRealSeams();
+    QAccessible::Role role = QAccessible::NoRole;
+    QString told;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+      role = face->role();
+      told = face->text(QAccessible::Value);
+      box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(!TellCommit(CommitOutcome{.RecordFailed = true}));
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(told, QStringLiteral("File creation failed."));
   }
 };
 

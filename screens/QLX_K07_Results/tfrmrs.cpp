@@ -27,6 +27,8 @@ void TFRMRS::CreateControls() {
   ResultsTable->verticalHeader()->hide();
   ResultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ResultsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The arrow keys move from cell to cell; Tab leaves the table for the plot and the buttons.
+  ResultsTable->setTabKeyNavigation(false);
   ResultsTable->setWordWrap(true);
   ResultsTable->horizontalHeader()->setStretchLastSection(true);
   const int widths[] = {30, 118, 58, 58, 50, 92, 44};  // pixels; the notes take the rest

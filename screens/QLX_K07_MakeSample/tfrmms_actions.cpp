@@ -2,6 +2,7 @@
 // and shows the state they leave.
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 
+#include <QList>
 #include <QSignalBlocker>
 #include <initializer_list>
 #include <optional>
@@ -19,8 +20,20 @@
 
 namespace {
 
-void Enable(std::initializer_list<QWidget*> controls, bool enabled) {
-  for (QWidget* control : controls) control->setEnabled(enabled);
+// Controls enabled or disabled together.
+struct ControlGroup {
+  QList<QWidget*> Controls;
+  bool Enabled;
+};
+
+// The groups that open are enabled before those that close are disabled: a focused control
+// that closes then hands the focus on to the next open control in tab order, so that the "OK"
+// that accepts a step passes it to the first control of the next step.
+void EnableOpeningFirst(std::initializer_list<ControlGroup> groups) {
+  for (const bool enabling : {true, false})
+    for (const ControlGroup& group : groups)
+      if (group.Enabled == enabling)
+        for (QWidget* control : group.Controls) control->setEnabled(enabling);
 }
 
 // Shows a list choice without taking it as the student's.
@@ -44,14 +57,14 @@ void TFRMMS::RefreshSampleScreen() {
 
 void TFRMMS::ShowState() {
   const TPrepControls on = EnabledControls(prep_);
-  Enable({Button1, Button1a, Button1b}, on.Weighing);
-  Enable({Button2, Button2a, Button2b, ComboBox2a}, on.StockSolution);
-  Enable({Button3, Button3a, Button3b, ComboBox3a, ComboBox3b}, on.Dilution);
-  Enable({UpDown4, RadioGroup4}, on.Spectra);
-  ButtonM1->setEnabled(on.Restart);
-  ButtonM2->setEnabled(on.Repeat);
-  ButtonM3->setEnabled(on.Return);
-  ButtonM4->setEnabled(on.SaveAndReturn);
+  EnableOpeningFirst({{{Button1, Button1a, Button1b}, on.Weighing},
+                      {{Button2, Button2a, Button2b, ComboBox2a}, on.StockSolution},
+                      {{Button3, Button3a, Button3b, ComboBox3a, ComboBox3b}, on.Dilution},
+                      {{UpDown4, RadioGroup4}, on.Spectra},
+                      {{ButtonM1}, on.Restart},
+                      {{ButtonM2}, on.Repeat},
+                      {{ButtonM3}, on.Return},
+                      {{ButtonM4}, on.SaveAndReturn}});
 
   ShowChoice(ComboBox2a, prep_.StockFlaskIndex);
   ShowChoice(ComboBox3a, prep_.AliquotIndex);

@@ -30,6 +30,8 @@ void TFRMRS::CreateControls() {
   ResultsTable->verticalHeader()->hide();
   ResultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ResultsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The arrow keys move from cell to cell; Tab leaves the table for the plot and the buttons.
+  ResultsTable->setTabKeyNavigation(false);
   ResultsTable->setWordWrap(false);  // the notes read as whole sentences, on one line
 
   CreateChart();

@@ -240,10 +240,11 @@ void TFRMTC::StoreInstrumentSettings() {
 void TFRMTC::Button1Click() {
   PrepareSample(session_.Session, Prompt(), instrument_.Sample);
   ResetPeak(display_);
-  Button1->setEnabled(false);
   for (QPushButton* button : {Button2, Button3, Button4, Button5}) button->setEnabled(true);
   SetInstrumentEnabled(true);
   UpDown1->setEnabled(true);
+  // Closed last, so that its focus passes on to "Start", the next in tab order.
+  Button1->setEnabled(false);
   display_.PlotReady = false;
 }
 

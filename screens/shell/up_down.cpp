@@ -1,5 +1,6 @@
 #include "screens/shell/up_down.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 UpDown::UpDown(Qt::Orientation orientation, int minimum, int maximum, QWidget* parent)
@@ -27,6 +28,7 @@ QToolButton* UpDown::NewArrow(Qt::ArrowType type, int by) {
   arrow->setArrowType(type);
   arrow->setAutoRepeat(true);
   arrow->setFocusPolicy(Qt::TabFocus);
+  arrow->installEventFilter(this);
   connect(arrow, &QToolButton::clicked, this, [this, by] { Step(by); });
   arrows_.emplace_back(arrow, by);
   return arrow;
@@ -43,6 +45,24 @@ void UpDown::NameArrows() {
 void UpDown::Step(int by) {
   SetPosition(position_ + by);
   emit Clicked();
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+        Step(+1);
+        return true;
+      case Qt::Key_Left:
+      case Qt::Key_Down:
+        Step(-1);
+        return true;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // The arrows share the control's length between them; the first one takes the smaller half.

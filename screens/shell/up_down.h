@@ -7,7 +7,9 @@
 
 // A classic up-down control: two arrow buttons, side by side or stacked, that step a position by
 // one per press within the limits and without wrap-around. Holding an arrow repeats it. The
-// arrows take the focus only by Tab, so pressing one leaves the focus where it was.
+// arrows take the focus only by Tab, so pressing one leaves the focus where it was. With an
+// arrow focused, Space presses it and the arrow keys step as on any spin box: right or up steps
+// up, left or down steps down.
 class UpDown : public QWidget {
   Q_OBJECT
 
@@ -32,6 +34,8 @@ class UpDown : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The arrow keys on a focused arrow.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // An arrow button that steps the position by `by`.

@@ -29,17 +29,6 @@ bool AtRest(const TFRMTC& tc) {
   return tc.Shape1->Colour() == rest && tc.Shape2->Colour() == rest && tc.Shape3->Colour() == rest;
 }
 
-// Ticks until both monochromators and the temperature stand still. A typed target starts its
-// movement (and turns its lamp from green) only with the next tick, so there is always one.
-void Settle(TFRMTC& tc) {
-  constexpr int Enough = 20000;  // beyond the widest movement: 200 degrees at 0.01 a tick
-  int ticks = 0;
-  do {
-    Tick(tc, 1);
-  } while (!AtRest(tc) && ++ticks < Enough);
-  QVERIFY(AtRest(tc));
-}
-
 }  // namespace
 
 void CreateRoadSession(TFRMSU& su) {
@@ -121,6 +110,15 @@ void SetUpDecay(TFRMTC& tc, int temperature) {
   Settle(tc);
   QCOMPARE(tc.Label05->text(), QStringLiteral("Wavelength: %1").arg(EmissionNm));
   QCOMPARE(tc.Label21->text(), QStringLiteral("DegC: %1").arg(temperature));
+}
+
+void Settle(TFRMTC& tc) {
+  constexpr int Enough = 20000;  // beyond the widest movement: 200 degrees at 0.01 a tick
+  int ticks = 0;
+  do {
+    Tick(tc, 1);
+  } while (!AtRest(tc) && ++ticks < Enough);
+  QVERIFY(AtRest(tc));
 }
 
 void Count(TFRMTC& tc, int ticks) {

@@ -60,6 +60,10 @@ void SetUpPrompt(TFRMTC& tc);
 // 11,000 conversions a second at 1,000 kHz; monochromators and temperature have arrived.
 void SetUpDecay(TFRMTC& tc, int temperature);
 
+// Ticks until both monochromators and the temperature stand still. A typed target starts its
+// movement (and turns its lamp from green) only with the next tick, so there is always one.
+void Settle(TFRMTC& tc);
+
 // "Start", the given number of ticks, "Stop".
 void Count(TFRMTC& tc, int ticks);
 

@@ -472,6 +472,44 @@ class SamplePreparationTest : public QObject {
     QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : 799"));
   }
 
+  // With an arrow focused, the arrow keys step the cursor as a spin box does and Space presses
+  // the arrow; the focus stays on it.
+  void theArrowKeysStepTheCursorFromEitherArrow() {
+    PrepareSolution();
+    QToolButton* const up = ms->UpDown4->UpArrow;
+    QToolButton* const down = ms->UpDown4->DownArrow;
+    const struct {
+      QToolButton* arrow;
+      Qt::Key key;
+      int wavelength;
+    } presses[] = {{up, Qt::Key_Right, 201},  {up, Qt::Key_Up, 202},     {down, Qt::Key_Left, 201},
+                   {down, Qt::Key_Down, 200}, {down, Qt::Key_Left, 200},  // held at 200
+                   {up, Qt::Key_Space, 201},  {down, Qt::Key_Space, 200}};
+    for (const auto& p : presses) {
+      p.arrow->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(p.arrow, p.key);
+      QCOMPARE(ms->Label4b->text(), QStringLiteral("Wavelength (nm) : %1").arg(p.wavelength));
+      QCOMPARE(QApplication::focusWidget(), p.arrow);
+    }
+  }
+
+  // "OK" hands the focus to the next step's first control, whether clicked or pressed with
+  // Space; a refused "OK" keeps it.
+  void acceptingAStepHandsTheFocusToTheNextStep() {
+    Click(ms->Button1);
+    QCOMPARE(bench->recorder.infos, QStringList{NeedMoreSolute});
+    QCOMPARE(QApplication::focusWidget(), ms->Button1);
+    ClickTimes(ms->Button1a, 5);
+    Tick(2);
+    ms->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ms->Button1, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), ms->ComboBox2a);
+    MakeStockSolution();
+    QCOMPARE(QApplication::focusWidget(), ms->ComboBox3a);
+    Fill(ms->Button3a, ms->Button3);
+    QCOMPARE(QApplication::focusWidget(), ms->RadioButton1);
+  }
+
   void theRangeChangesTheTracesButNotTheReadouts() {
     PrepareSolution();
     QTest::mouseClick(ms->PaintBox1, Qt::LeftButton, {}, QPoint(150, 100));

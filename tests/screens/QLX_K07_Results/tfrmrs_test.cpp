@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -269,6 +270,30 @@ class ResultsTest : public QObject {
     Click(rs->ReturnButton);
     QCOMPARE(VisibleScreens(*bench->program),
              QList<ScreenForm*>{bench->program->SessionControl.get()});
+  }
+
+  // In the table the arrow keys move from cell to cell; Tab and Shift+Tab leave it, so the
+  // buttons beyond it are reached without the mouse.
+  void tabPassesThroughTheTable() {
+    TwoGoodMeasurements();
+    Open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTableWidget* const table = rs->ResultsTable;
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentColumn(), 1);
+    // Past the plot to the first button, and back.
+    const auto tabTo = [](const QWidget* control, Qt::KeyboardModifiers modifiers) {
+      for (int press = 0; press < 2 && QApplication::focusWidget() != control; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+      return QApplication::focusWidget() == control;
+    };
+    QVERIFY(tabTo(rs->SaveTableButton, Qt::NoModifier));
+    QVERIFY(tabTo(table, Qt::ShiftModifier));
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), rs->ReturnButton);
   }
 
   void saveTableWritesTheCsv() {

@@ -106,6 +106,16 @@ class DecayMeasurementTest : public QObject {
     QVERIFY(tc->Button2->isEnabled() && tc->Edit1->isEnabled() && tc->RadioGroup6->isEnabled());
   }
 
+  // Pressed with Space, "Load Sample" closes and hands the focus to "Start", not to "Return".
+  void loadSampleByKeyHandsTheFocusToStart() {
+    Open(TCurve::Prompt);
+    QTest::keyClick(tc->Button4, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), tc->Button1);
+    QTest::keyClick(tc->Button1, Qt::Key_Space);
+    QVERIFY(!tc->Button1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), tc->Button2);
+  }
+
   void excitationMovesOneNanometrePerTickToTheClampedTarget() {
     Open(TCurve::Decay);
     LoadSample();

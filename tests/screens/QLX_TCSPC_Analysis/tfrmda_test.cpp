@@ -333,6 +333,12 @@ class DecayAnalysisTest : public QObject {
     QCOMPARE(Ranges(), (QStringList{"4092", "4093", "4094", "4095"}));
     QCOMPARE(da->UpDown1->Position(), 4092);
     QCOMPARE(QApplication::focusWidget(), da->Edit5);
+
+    // An arrow key on a focused arrow steps its bound the same way.
+    da->UpDown1->UpArrow->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(da->UpDown1->UpArrow, Qt::Key_Down);
+    QCOMPARE(Ranges(), (QStringList{"4091", "4093", "4094", "4095"}));
+    QCOMPARE(QApplication::focusWidget(), da->Edit1);
   }
 
   void savedAnalysisIsOnlyShown() {

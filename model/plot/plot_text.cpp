@@ -12,16 +12,11 @@
 
 namespace {
 
+// The spectra's absorbance ranges in words, in the order of AbsorbanceRange.
+constexpr const char* RangeTexts[] = {"0 to 2.0", "0 to 0.5", "0 to 0.1"};
+
 std::string RangeText(AbsorbanceRange range) {
-  switch (range) {
-    case AbsorbanceRange::UpTo2:
-      return "0 to 2.0";
-    case AbsorbanceRange::UpToHalf:
-      return "0 to 0.5";
-    case AbsorbanceRange::UpToTenth:
-      return "0 to 0.1";
-  }
-  return "0 to 2.0";  // not reached: every range is listed above
+  return RangeTexts[static_cast<int>(range)];
 }
 
 // The wavelength (nm) where a spectrum is highest, the shortest one on equal values.
@@ -33,22 +28,16 @@ int HighestAt(ValueAt valueAt) {
   return highest;
 }
 
+// The analyser's scales in words, in the order of TMcaScale.
+constexpr const char* ScaleTexts[] = {"the log scale",
+                                      "the linear scale up to 100 counts",
+                                      "the linear scale up to 1000 counts",
+                                      "the linear scale up to 10000 counts",
+                                      "the linear scale up to 100000 counts",
+                                      "the linear scale up to 1000000 counts"};
+
 std::string ScaleText(TMcaScale scale) {
-  switch (scale) {
-    case TMcaScale::Log:
-      return "the log scale";
-    case TMcaScale::FullScale100:
-      return "the linear scale up to 100 counts";
-    case TMcaScale::FullScale1k:
-      return "the linear scale up to 1000 counts";
-    case TMcaScale::FullScale10k:
-      return "the linear scale up to 10000 counts";
-    case TMcaScale::FullScale100k:
-      return "the linear scale up to 100000 counts";
-    case TMcaScale::FullScale1M:
-      return "the linear scale up to 1000000 counts";
-  }
-  return "the log scale";  // not reached: every scale is listed above
+  return ScaleTexts[static_cast<int>(scale)];
 }
 
 std::string CountsText(std::int64_t counts) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "model/notebook/notebook_events.h"
-#include "screens/shell/appearance.h"
 #include "model/plot/plot_text.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/form_controls.h"
 #include "screens/shell/plot_description.h"

@@ -5,14 +5,9 @@
 #include "model/analysis/decay_analysis.h"
 #include "model/classwork/lifetime_best_fit.h"
 #include "model/classwork/true_lifetime.h"
+#include "model/creation/saved_work.h"
 
 namespace {
-
-int CountOf(const PerMeasurementFlags& flags) {
-  int count = 0;
-  for (const bool flag : flags) count += flag ? 1 : 0;
-  return count;
-}
 
 MeasurementMarks MarkMeasurement(TSessionRecord& record, int m, const MeasurementFindings& findings,
                                  TDecayAnalysis& analysis) {
@@ -44,10 +39,11 @@ StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText) 
   StudentMarks marks;
   marks.Reference = record.SessionReference.Utf8();
   marks.Name = record.StudentNames.Utf8();
-  marks.SamplePrepared = record.SamplePrepared;
-  marks.Prompts = CountOf(record.PromptRecorded);
-  marks.Decays = CountOf(record.DecayRecorded);
-  marks.Analyses = CountOf(record.AnalysisSaved);
+  const SavedWork work = SavedWorkOf(record);
+  marks.SamplePrepared = work.Sample;
+  marks.Prompts = work.Prompts;
+  marks.Decays = work.Decays;
+  marks.Analyses = work.Analyses;
   marks.TrueActivationEnergy = record.ActivationEnergy;
   marks.MinTemperatureC = record.MinTemperature;
   marks.MaxTemperatureC = record.MaxTemperature;

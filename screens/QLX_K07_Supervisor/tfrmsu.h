@@ -93,6 +93,9 @@ class TFRMSU : public ScreenForm {
   void FormCreate();
   void ShowSystemDefaults(int system);
   SessionEntries TypedEntries() const;
+  // True unless the session file the record would replace holds a student's work and the
+  // supervisor, asked, answers No.
+  bool MayReplaceSessionFile() const;
   // Shows the first count parameters as stored, in the number format ("5" becomes "  5.00").
   void ReshowAcceptedParameters(int count);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/fluorophore_catalogue.h"
+#include "model/creation/saved_work.h"
 #include "model/creation/session_creation.h"
 #include "model/report/session_text_record.h"
 #include "model/text/parameter_text.h"
@@ -59,10 +60,17 @@ void TFRMSU::Button1Click() {
     InfoDialog(QString::fromLatin1(refusal->Message));
     return;
   }
+  if (!MayReplaceSessionFile()) return;  // the header stays in memory, nothing is written
   if (TellCommit(session_.SaveSession())) InfoDialog(CreatedMessage);
   if (CheckBox1->isChecked() &&
       !WriteSessionTextRecord(session_.Folder(), TextRecordEntries(entries, session_.Session)))
     InfoDialog(QString::fromLatin1(TextRecordFailedMessage));
+}
+
+bool TFRMSU::MayReplaceSessionFile() const {
+  const std::string reference = session_.Session.SessionReference.Text();
+  const SavedWork work = SavedWorkInSessionFile(session_.Folder(), reference);
+  return !work.Any() || ConfirmDialog(QString::fromLatin1(ReplaceWorkQuestion(reference, work)));
 }
 
 SessionEntries TFRMSU::TypedEntries() const {

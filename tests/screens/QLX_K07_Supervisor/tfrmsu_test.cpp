@@ -434,6 +434,74 @@ class SessionCreationTest : public QObject {
                                                   QStringLiteral("Text record creation failed.")}));
   }
 
+  // A session file holding a student's work is replaced only once the supervisor agrees to lose
+  // it. "No" writes nothing, neither file nor text record nor draft, and keeps the checked header
+  // in memory; "Yes" replaces both with the new session.
+  void replacingAStudentsWorkAsksFirst() {
+    auto road = CreatedRecord("ROAD");
+    road->SamplePrepared = true;
+    road->PromptRecorded[1] = true;
+    for (const int m : {1, 2}) {
+      road->DecayRecorded[m] = true;
+      road->AnalysisSaved[m] = true;
+    }
+    WriteSessionFile(*road);
+    std::ofstream("Sessions/ROAD.txt", std::ios::binary) << "The record of the first ROAD\r\n";
+    const Bytes file = FileBytes(SessionFilePath("ROAD"));
+    const Bytes text = FileBytes("Sessions/ROAD.txt");
+    const QString question = QStringLiteral(
+        "Session ROAD already holds a student's work: the sample, 1 prompt, 2 decays, 2 analyses. "
+        "Replace it?");
+    Type(su_->EditT1, QStringLiteral("road"));
+    Type(su_->EditT2, QStringLiteral("second"));
+    Type(su_->EditP8, QStringLiteral("5"));
+    QVERIFY(SetTicked(su_->CheckBox1, true));
+
+    Generate();  // answered No
+    QCOMPARE(bench_->recorder.questions, QStringList{question});
+    QVERIFY(bench_->recorder.infos.isEmpty());
+    QVERIFY(FileBytes(SessionFilePath("ROAD")) == file);
+    QVERIFY(FileBytes("Sessions/ROAD.txt") == text);
+    QCOMPARE(SessionsFolderNames(), (QStringList{"ROAD.qlx", "ROAD.txt"}));
+    QCOMPARE(QString::fromStdString(bench_->Session.Password.Text()), QStringLiteral("second"));
+    QCOMPARE(su_->EditP8->text(), QStringLiteral("  5.00"));  // checked and shown as stored
+
+    bench_->recorder.questions.clear();
+    bench_->recorder.confirmAnswer = true;
+    Generate();
+    QCOMPARE(bench_->recorder.questions, QStringList{question});
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
+    const auto replaced = ReadSavedSession("ROAD");
+    QCOMPARE(QString::fromStdString(replaced->Password.Text()), QStringLiteral("second"));
+    QVERIFY(!replaced->SamplePrepared && !replaced->AnalysisSaved[1]);
+    const Bytes record = FileBytes("Sessions/ROAD.txt");
+    QVERIFY(std::string(record.begin(), record.end())
+                .find("Password                             : second\r\n") != std::string::npos);
+    QCOMPARE(SessionsFolderNames(), (QStringList{"ROAD.qlx", "ROAD.txt"}));
+  }
+
+  // A file of that name without a student's work (as created, empty, or not a whole record) is
+  // replaced as before, without a question.
+  void aFileWithoutWorkIsReplacedWithoutAQuestion_data() {
+    QTest::addColumn<int>("size");  // bytes kept of a session as created; -1 keeps all
+    QTest::newRow("as created") << -1;
+    QTest::newRow("empty") << 0;
+    QTest::newRow("cut short") << 1000;
+  }
+  void aFileWithoutWorkIsReplacedWithoutAQuestion() {
+    QFETCH(int, size);
+    WriteSessionFile(*CreatedRecord("ROAD", "first"));
+    if (size >= 0) std::filesystem::resize_file(SessionFilePath("ROAD"), size);
+    Type(su_->EditT1, QStringLiteral("ROAD"));
+    Type(su_->EditT2, QStringLiteral("second"));
+    Generate();
+    QVERIFY(bench_->recorder.questions.isEmpty());
+    QCOMPARE(bench_->recorder.infos, QStringList{QStringLiteral("Session file created.")});
+    QCOMPARE(FileBytes(SessionFilePath("ROAD")).size(), std::size_t{663188});
+    QCOMPARE(QString::fromStdString(ReadSavedSession("ROAD")->Password.Text()),
+             QStringLiteral("second"));
+  }
+
   void createClassMakesOneSessionPerRow() {
     WriteRoster("reference,password,name,system\nabc,pw1,Ann Lee,\nDEF,pw2,\"Lee, Bo\",2\n");
     QVERIFY(SetTicked(su_->CheckBox1, true));  // text records too
@@ -562,6 +630,15 @@ class SessionCreationTest : public QObject {
   void WriteRoster(const char* text) {
     std::ofstream("roster.csv", std::ios::binary) << text;
     bench_->recorder.openFileAnswer = QStringLiteral("roster.csv");
+  }
+
+  // The names of the files in the Sessions folder, sorted.
+  static QStringList SessionsFolderNames() {
+    QStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator("Sessions"))
+      names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    return names;
   }
 
   QString TextOfSessionReference() const {

@@ -15,9 +15,8 @@
 // The supervisor's session file creation screen. The supervisor types a reference, a password
 // and the student's name, picks a fluorophore system, adjusts the eight parameters it proposes
 // and generates the session file (and, when asked, a text record of the entries beside it); or
-// creates a whole class from a roster.
-// and generates the session file (and, when asked, a text record of the entries beside it).
-// "Mark class..." marks every session of a folder and opens the report in the browser.
+// creates a whole class from a roster. "Mark class..." marks every session of a folder and opens
+// the report in the browser.
 class TFRMSU : public ScreenForm {
   Q_OBJECT
 

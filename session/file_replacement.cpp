@@ -1,8 +1,12 @@
 #include "session/file_replacement.h"
 
-#include <cstdio>
+#include <fcntl.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "session/drafts.h"
 
 namespace {
 
@@ -14,31 +18,47 @@ bool IsReadOnly(const std::string& path) {
          std::filesystem::perms::none;
 }
 
-// A new file beside the target that did not exist before (so no file of the user's is ever
-// overwritten by the draft); its name is returned through `draftPath`.
-std::FILE* CreateDraft(const std::string& path, std::string& draftPath) {
-  constexpr int Attempts = 100;
-  for (int attempt = 0; attempt < Attempts; ++attempt) {
-    draftPath = path + ".part" + (attempt == 0 ? std::string() : std::to_string(attempt));
-    if (std::FILE* file = std::fopen(draftPath.c_str(), "wbx")) return file;
-    std::error_code error;
-    if (!std::filesystem::exists(draftPath, error)) return nullptr;  // the folder refuses it
+bool WriteAll(int file, std::string_view bytes, const FileCalls& calls) {
+  while (!bytes.empty()) {
+    const ssize_t written = calls.Write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return nullptr;
+  return true;
+}
+
+// Writes the bytes to a new file at the draft path, flushes it to the disk and closes it. A
+// draft that cannot be completed is removed; a file that was there already is never touched.
+bool WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls) {
+  const int file = calls.Open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (file < 0) return false;
+  const bool flushed = WriteAll(file, bytes, calls) && calls.Sync(file) == 0;
+  const bool closed = calls.Close(file) == 0;
+  if (flushed && closed) return true;
+  calls.Remove(draft.c_str());
+  return false;
 }
 
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, std::string_view bytes) {
+bool ReplaceFileWith(const std::string& path, std::string_view bytes, const FileCalls& calls) {
   if (path.empty() || IsReadOnly(path)) return false;
-  std::string draftPath;
-  std::FILE* draft = CreateDraft(path, draftPath);
-  if (draft == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), draft) == bytes.size();
-  const bool closed = std::fclose(draft) == 0;
-  if (!written || !closed || std::rename(draftPath.c_str(), path.c_str()) != 0) {
-    std::remove(draftPath.c_str());
+  const std::filesystem::path target(path);
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  const std::string draft = NewDraftPath(path);
+  if (!WriteDraft(draft, bytes, calls)) return false;
+  ClearStaleDrafts(folder, target.filename().string(), draft, calls.Remove);
+  // The folder is opened before the rename, so that a folder that cannot be opened fails the
+  // call while the previous file still stands.
+  const int folderFile = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (folderFile < 0 || calls.Rename(draft.c_str(), path.c_str()) != 0) {
+    calls.Remove(draft.c_str());
+    if (folderFile >= 0) calls.Close(folderFile);
     return false;
   }
-  return true;
+  // EINVAL: a file system (some network shares) that keeps no folder to flush; nothing to wait for.
+  const bool flushed = calls.Sync(folderFile) == 0 || errno == EINVAL;
+  calls.Close(folderFile);
+  return flushed;
 }

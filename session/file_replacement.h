@@ -3,9 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "session/file_calls.h"
+
 // Creates or replaces the file at the path with the bytes, so that no reader ever sees a half-
-// written file: the bytes go to a new draft beside the target, which is completed and closed
-// and only then renamed over the target. On any failure the draft is removed and the target
-// stays as it was. A file the user has made read-only is never replaced, and no existing file
-// is ever used as the draft. True when the file now holds the bytes.
-bool ReplaceFileWith(const std::string& path, std::string_view bytes);
+// written file and a power cut leaves the previous file or the new one, whole: the bytes go to a
+// new draft beside the target (session/drafts.h), which is written, flushed to the disk and
+// closed, and only then renamed over the target; the folder is flushed last, so that the new
+// name is on the disk too. Drafts of the same target that a killed program left behind are
+// cleared on the way. On a failure before the rename the draft is removed and the target stays
+// as it was; a folder that cannot be flushed after the rename fails the call too, with the new
+// file in place, so that the caller saves again. A file the user has made read-only is never
+// replaced, and no existing file is ever used as the draft. True when the file now holds the
+// bytes, on the disk.
+bool ReplaceFileWith(const std::string& path, std::string_view bytes,
+                     const FileCalls& calls = RealFileCalls());

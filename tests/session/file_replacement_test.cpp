@@ -1,18 +1,24 @@
 #include "session/file_replacement.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "session/file_calls.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
 namespace {
+
+using Steps = std::vector<std::string>;
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -26,6 +32,52 @@ std::vector<std::string> FolderEntries() {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// The real file calls, each noted under the name of its step; the step named `Failing` fails
+// with `Error` instead of being made (a close still closes, as a failed close does).
+struct RecordedCalls {
+  explicit RecordedCalls(std::string failing = "", int error = EIO)
+      : Failing(std::move(failing)), Error(error) {}
+
+  Steps Made;
+  std::string Failing;
+  int Error;
+  int Folder = -1;
+
+  bool Step(const std::string& name) {
+    Made.push_back(name);
+    if (name != Failing) return true;
+    errno = Error;
+    return false;
+  }
+
+  FileCalls Calls() {
+    const FileCalls& real = RealFileCalls();
+    return {
+        [this, &real](const char* path, int flags, mode_t mode) {
+          const bool folder = (flags & O_DIRECTORY) != 0;
+          if (!Step(folder ? "open folder" : "open draft")) return -1;
+          const int file = real.Open(path, flags, mode);
+          if (folder) Folder = file;
+          return file;
+        },
+        [this, &real](int file, const void* bytes, std::size_t count) -> ssize_t {
+          return Step("write draft") ? real.Write(file, bytes, count) : -1;
+        },
+        [this, &real](int file) {
+          return Step(file == Folder ? "flush folder" : "flush draft") ? real.Sync(file) : -1;
+        },
+        [this, &real](int file) {
+          const bool closes = Step(file == Folder ? "close folder" : "close draft");
+          return real.Close(file) == 0 && closes ? 0 : -1;
+        },
+        [this, &real](const char* from, const char* to) {
+          return Step("rename") ? real.Rename(from, to) : -1;
+        },
+        [this, &real](const char* path) { return Step("remove") ? real.Remove(path) : -1; },
+    };
+  }
+};
 
 TEST(ReplaceFileWith, AGoodWriteReplacesTheTargetAndLeavesNoDraft) {
   ScratchFolder folder(false);
@@ -44,6 +96,69 @@ TEST(ReplaceFileWith, AWriteThatFailsPartWayLeavesTheTargetAndNoDraft) {
   }
   EXPECT_EQ(FileText("target.bin"), "earlier");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"target.bin"});
+}
+
+// A power cut keeps only what was flushed: the draft's bytes must be on the disk before its
+// name takes the target's place, and that name must be on the disk before the save counts.
+TEST(ReplaceFileWith, FlushesTheDraftBeforeTheRenameAndTheFolderAfterIt) {
+  ScratchFolder folder(false);
+  std::ofstream("target.bin") << "earlier";
+  RecordedCalls recorded;
+  ASSERT_TRUE(ReplaceFileWith("target.bin", "new", recorded.Calls()));
+  EXPECT_EQ(recorded.Made, (Steps{"open draft", "write draft", "flush draft", "close draft",
+                                  "open folder", "rename", "flush folder", "close folder"}));
+  EXPECT_EQ(FileText("target.bin"), "new");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"target.bin"});
+}
+
+TEST(ReplaceFileWith, AFailureBeforeTheRenameLeavesThePreviousFileAndNoDraft) {
+  const Steps written{"open draft", "write draft", "flush draft", "close draft"};
+  const auto then = [&written](Steps more) {
+    Steps steps = written;
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+  };
+  const struct {
+    std::string failing;
+    Steps made;  // the steps up to the failure, then only the clearing up
+  } cases[] = {
+      {"open draft", {"open draft"}},
+      {"write draft", {"open draft", "write draft", "close draft", "remove"}},
+      {"flush draft", then({"remove"})},
+      {"close draft", then({"remove"})},
+      {"open folder", then({"open folder", "remove"})},
+      {"rename", then({"open folder", "rename", "remove", "close folder"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    ScratchFolder folder(false);
+    std::ofstream("target.bin") << "earlier";
+    RecordedCalls recorded(c.failing);
+    EXPECT_FALSE(ReplaceFileWith("target.bin", "new", recorded.Calls()));
+    EXPECT_EQ(recorded.Made, c.made);
+    EXPECT_EQ(FileText("target.bin"), "earlier");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"target.bin"});
+  }
+}
+
+// After the rename the new file stands whole; a folder flush that fails leaves it unsure on the
+// disk, so the save counts as failed and is made again. A file system without folders to flush
+// (EINVAL, as on some network shares) is no failure.
+TEST(ReplaceFileWith, AFolderThatCannotBeFlushedFailsTheSaveWithTheNewFileWhole) {
+  const struct {
+    int error;
+    bool saved;
+  } cases[] = {{EIO, false}, {EINVAL, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    ScratchFolder folder(false);
+    std::ofstream("target.bin") << "earlier";
+    RecordedCalls recorded("flush folder", c.error);
+    EXPECT_EQ(ReplaceFileWith("target.bin", "new", recorded.Calls()), c.saved);
+    EXPECT_EQ(recorded.Made.back(), "close folder");
+    EXPECT_EQ(FileText("target.bin"), "new");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"target.bin"});
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,19 @@ namespace {
 std::vector<unsigned char> FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 template <typename T>
@@ -197,7 +212,42 @@ TEST_F(SessionFileTest, FailedWriteKeepsThePreviousGoodFile) {
     EXPECT_FALSE(SaveSession(WorkingSessionFolder, record));
   }
   EXPECT_EQ(FileBytes("Sessions/KEEP.qlx"), original);
-  EXPECT_FALSE(fs::exists("Sessions/KEEP.qlx.part"));
+  EXPECT_EQ(FolderEntries("Sessions"), std::vector<std::string>{"KEEP.qlx"});  // no draft
+}
+
+// Programs killed between writing their draft and renaming it leave drafts behind; a save
+// clears those of its own session once they are old, and touches nothing else in the folder.
+TEST_F(SessionFileTest, ASaveClearsItsSessionsOldDraftsAndLeavesEverythingElse) {
+  CreateSession("ROAD");
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
+  const auto writeFile = [](const std::string& name, const std::string& text, bool old) {
+    const fs::path path = fs::path("Sessions") / name;
+    std::ofstream(path, std::ios::binary) << text;
+    if (old) fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  };
+  std::vector<std::string> kept{"ROAD.qlx"};
+  const auto keep = [&](const std::string& name, const std::string& text, bool old) {
+    writeFile(name, text, old);
+    kept.push_back(name);
+  };
+  writeFile("ROAD.qlx.part", "old draft", true);  // 100 drafts of earlier versions
+  for (int n = 1; n < 100; ++n) writeFile("ROAD.qlx.part" + std::to_string(n), "old draft", true);
+  writeFile("ROAD.qlx.part-LAB03-812-0a1b2c3d", "old draft", true);
+  keep("ROAD.qlx.part-LAB07-4242-9f3a0c1e", "another program saving now", false);
+  keep("ROAD.notebook", "{}\n", true);
+  keep("notes.part.txt", "the supervisor's notes", true);
+  keep("ROAD.qlx.partial", "someone's file", true);
+  keep("OTHER.qlx.part", "another session's draft", true);
+  std::sort(kept.begin(), kept.end());
+
+  record.CurrentMeasurement = 3;
+  ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
+  const auto* recordBytes = reinterpret_cast<const unsigned char*>(&record);
+  EXPECT_EQ(FileBytes("Sessions/ROAD.qlx"),
+            std::vector<unsigned char>(recordBytes, recordBytes + SessionRecordSize));
+  EXPECT_EQ(FolderEntries("Sessions"), kept);
+  EXPECT_EQ(FileText("Sessions/ROAD.qlx.part-LAB07-4242-9f3a0c1e"), "another program saving now");
+  EXPECT_EQ(FileText("Sessions/notes.part.txt"), "the supervisor's notes");
 }
 
 TEST_F(SessionFileTest, ResetKeepsTheHeaderAndClearsTheWork) {

@@ -1,0 +1,71 @@
+#include "session/drafts.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view DraftMark = ".part";
+
+// A draft is written, flushed and renamed within seconds; one left untouched this long belongs
+// to a program that was killed, or whose computer went off, before its rename.
+constexpr auto StaleDraftAge = std::chrono::minutes(10);
+
+// This computer's name as it may stand in a file name: letters, digits and '-', every other
+// character '_', at most 20 characters.
+std::string HostTag() {
+  constexpr std::size_t MaxLength = 20;
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "host";
+  std::string tag;
+  for (const char* c = name; *c != '\0' && tag.size() < MaxLength; ++c)
+    tag += std::isalnum(static_cast<unsigned char>(*c)) || *c == '-' ? *c : '_';
+  return tag;
+}
+
+std::string RandomTag() {
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(std::random_device()()));
+  return tag;
+}
+
+}  // namespace
+
+std::string NewDraftPath(const std::string& target) {
+  return target + std::string(DraftMark) + "-" + HostTag() + "-" + std::to_string(::getpid()) +
+         "-" + RandomTag();
+}
+
+bool IsDraftOf(std::string_view targetName, std::string_view name) {
+  // After the draft mark: nothing or 1..99 (earlier versions), or -host-process-tag.
+  static const std::regex draftEnding("([1-9][0-9]?)?|-[A-Za-z0-9_-]+-[0-9]+-[0-9a-f]{8}");
+  if (targetName.empty() || !name.starts_with(targetName)) return false;
+  const std::string_view rest = name.substr(targetName.size());
+  if (!rest.starts_with(DraftMark)) return false;
+  const std::string_view ending = rest.substr(DraftMark.size());
+  return std::regex_match(ending.begin(), ending.end(), draftEnding);
+}
+
+void ClearStaleDrafts(const std::string& folder, std::string_view targetName,
+                      const std::string& freshDraft,
+                      const std::function<int(const char* path)>& remove) {
+  std::error_code error;
+  const fs::file_time_type now = fs::last_write_time(freshDraft, error);
+  if (error) return;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!IsDraftOf(targetName, entry->path().filename().string())) continue;
+    std::error_code unreadable;
+    const fs::file_time_type written = fs::last_write_time(entry->path(), unreadable);
+    if (!unreadable && now - written > StaleDraftAge) remove(entry->path().c_str());
+  }
+}

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <utility>
 
 #include "screens/shell/outlined_style.h"
 
@@ -56,26 +57,32 @@ Appearance HighContrast() {
   return contrast;
 }
 
+// Which of the appearance's colours each role of the toolkit's palette takes; the shading
+// roles draw the bevels' and frames' lines.
+const std::pair<QPalette::ColorRole, QColor Appearance::*> PaletteColours[] = {
+    {QPalette::Window, &Appearance::Form},
+    {QPalette::WindowText, &Appearance::Text},
+    {QPalette::Base, &Appearance::Field},
+    {QPalette::AlternateBase, &Appearance::Field},
+    {QPalette::Text, &Appearance::FieldText},
+    {QPalette::PlaceholderText, &Appearance::DisabledText},
+    {QPalette::Button, &Appearance::Button},
+    {QPalette::ButtonText, &Appearance::ButtonText},
+    {QPalette::BrightText, &Appearance::Text},
+    {QPalette::Highlight, &Appearance::Selection},
+    {QPalette::HighlightedText, &Appearance::SelectedText},
+    {QPalette::ToolTipBase, &Appearance::Field},
+    {QPalette::ToolTipText, &Appearance::FieldText},
+    {QPalette::Light, &Appearance::Outline},
+    {QPalette::Midlight, &Appearance::Outline},
+    {QPalette::Shadow, &Appearance::Outline},
+    {QPalette::Mid, &Appearance::DisabledText},
+    {QPalette::Dark, &Appearance::DisabledText},
+};
+
 QPalette ToolkitPalette(const Appearance& appearance) {
   QPalette palette;
-  palette.setColor(QPalette::Window, appearance.Form);
-  palette.setColor(QPalette::WindowText, appearance.Text);
-  palette.setColor(QPalette::Base, appearance.Field);
-  palette.setColor(QPalette::AlternateBase, appearance.Field);
-  palette.setColor(QPalette::Text, appearance.FieldText);
-  palette.setColor(QPalette::PlaceholderText, appearance.DisabledText);
-  palette.setColor(QPalette::Button, appearance.Button);
-  palette.setColor(QPalette::ButtonText, appearance.ButtonText);
-  palette.setColor(QPalette::BrightText, appearance.Text);
-  palette.setColor(QPalette::Highlight, appearance.Selection);
-  palette.setColor(QPalette::HighlightedText, appearance.SelectedText);
-  palette.setColor(QPalette::ToolTipBase, appearance.Field);
-  palette.setColor(QPalette::ToolTipText, appearance.FieldText);
-  // The bevels' and frames' shading lines.
-  for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Shadow})
-    palette.setColor(role, appearance.Outline);
-  for (QPalette::ColorRole role : {QPalette::Mid, QPalette::Dark})
-    palette.setColor(role, appearance.DisabledText);
+  for (const auto& [role, colour] : PaletteColours) palette.setColor(role, appearance.*colour);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     palette.setColor(QPalette::Disabled, role, appearance.DisabledText);
   return palette;

@@ -409,9 +409,10 @@ void TFRMTC::MeasurementTick() {
 }
 
 void TFRMTC::DescribeAnalyser(bool atOnce, const std::optional<std::int64_t>& rateHz) {
-  std::optional<RateMeterShown> rate;
-  if (rateHz) rate = RateMeterShown{ComboBox5->currentText().toStdString(), *rateHz};
-  analyserText_.Describe(PaintBox1, QStringLiteral("Analyser"),
-                         AnalyserText(display_, instrument_.Acquisition.McaCounts, Prompt(), rate),
-                         atOnce);
+  const auto compose = [this, &rateHz] {
+    std::optional<RateMeterShown> rate;
+    if (rateHz) rate = RateMeterShown{ComboBox5->currentText().toStdString(), *rateHz};
+    return AnalyserText(display_, instrument_.Acquisition.McaCounts, Prompt(), rate);
+  };
+  analyserText_.Describe(PaintBox1, QStringLiteral("Analyser"), compose, atOnce);
 }

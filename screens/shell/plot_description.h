@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,9 @@ class PacedPlotDescription {
   static constexpr std::uint32_t LeastIntervalMs = 1000;
 
   // Describes the plot when the text changed and either atOnce or a second has passed since
-  // the last change passed on.
-  void Describe(QWidget* plot, const QString& name, const std::string& text, bool atOnce);
+  // the last change passed on. The text is composed only then, not on every tick.
+  void Describe(QWidget* plot, const QString& name, const std::function<std::string()>& compose,
+                bool atOnce);
 
  private:
   std::optional<std::uint32_t> lastChangeMs_;

@@ -18,47 +18,57 @@ bool IsReadOnly(const std::string& path) {
          std::filesystem::perms::none;
 }
 
-bool WriteAll(int file, std::string_view bytes, const FileCalls& calls) {
+// Each step below answers 0 when it succeeded, else the errno of the call that failed: the
+// calls made to clear up after a failure must not hide why it failed.
+
+int WriteAll(int file, std::string_view bytes, const FileCalls& calls) {
   while (!bytes.empty()) {
     const ssize_t written = calls.Write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;  // no progress and no reason given
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return 0;
 }
 
 // Writes the bytes to a new file at the draft path, flushes it to the disk and closes it. A
 // draft that cannot be completed is removed; a file that was there already is never touched.
-bool WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls) {
+int WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls) {
   const int file = calls.Open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (file < 0) return false;
-  const bool flushed = WriteAll(file, bytes, calls) && calls.Sync(file) == 0;
-  const bool closed = calls.Close(file) == 0;
-  if (flushed && closed) return true;
-  calls.Remove(draft.c_str());
-  return false;
+  if (file < 0) return errno;
+  int error = WriteAll(file, bytes, calls);
+  if (error == 0 && calls.Sync(file) != 0) error = errno;
+  // A network share may tell only at the close that the disk is full.
+  if (calls.Close(file) != 0 && error == 0) error = errno;
+  if (error != 0) calls.Remove(draft.c_str());
+  return error;
 }
 
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, std::string_view bytes, const FileCalls& calls) {
-  if (path.empty() || IsReadOnly(path)) return false;
+SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes,
+                           const FileCalls& calls) {
+  if (path.empty() || IsReadOnly(path)) return {SaveFailure::Unknown};
   const std::filesystem::path target(path);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  const auto failed = [&folder](int error) {
+    return SaveResult{FailureOfWriteInto(folder, error)};
+  };
   const std::string draft = NewDraftPath(path);
-  if (!WriteDraft(draft, bytes, calls)) return false;
+  if (const int error = WriteDraft(draft, bytes, calls); error != 0) return failed(error);
   ClearStaleDrafts(folder, target.filename().string(), draft, calls.Remove);
   // The folder is opened before the rename, so that a folder that cannot be opened fails the
   // call while the previous file still stands.
   const int folderFile = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (folderFile < 0 || calls.Rename(draft.c_str(), path.c_str()) != 0) {
+    const int error = errno;
     calls.Remove(draft.c_str());
     if (folderFile >= 0) calls.Close(folderFile);
-    return false;
+    return failed(error);
   }
   // EINVAL: a file system (some network shares) that keeps no folder to flush; nothing to wait for.
-  const bool flushed = calls.Sync(folderFile) == 0 || errno == EINVAL;
+  const int error = calls.Sync(folderFile) == 0 ? 0 : errno;
   calls.Close(folderFile);
-  return flushed;
+  return error == 0 || error == EINVAL ? SaveResult{} : failed(error);
 }

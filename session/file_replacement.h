@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "session/file_calls.h"
+#include "session/save_failure.h"
 
 // Creates or replaces the file at the path with the bytes, so that no reader ever sees a half-
 // written file and a power cut leaves the previous file or the new one, whole: the bytes go to a
@@ -14,6 +15,6 @@
 // as it was; a folder that cannot be flushed after the rename fails the call too, with the new
 // file in place, so that the caller saves again. A file the user has made read-only is never
 // replaced, and no existing file is ever used as the draft. True when the file now holds the
-// bytes, on the disk.
-bool ReplaceFileWith(const std::string& path, std::string_view bytes,
-                     const FileCalls& calls = RealFileCalls());
+// bytes, on the disk; else why not (save_failure.h), from the call that failed.
+SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes,
+                           const FileCalls& calls = RealFileCalls());

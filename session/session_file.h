@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "session/save_failure.h"
 #include "session/session_repair.h"
 
 // The session file: <reference>.qlx in the session folder (Sessions under the working
@@ -38,8 +39,8 @@ bool ReadSessionRecord(const std::string& path, TSessionRecord& record);
 // under its old name is first moved to its UTF-8 names, its notebook and text record with it
 // (MoveToUtf8Names); when that move fails nothing is written and the old files stay. The previous
 // file is replaced only once the new one has been written completely. False when it could not be
-// written; the caller tells the user "File creation failed.".
-bool SaveSession(std::string_view folder, const TSessionRecord& record);
+// written, with the cause when one is known; the caller tells the user "File creation failed.".
+SaveResult SaveSession(std::string_view folder, const TSessionRecord& record);
 
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the
 // padding bytes stay. Writes nothing to disk.

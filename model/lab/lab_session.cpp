@@ -10,7 +10,10 @@ LabSession::LabSession(std::string folder)
     : folder_(std::move(folder)), record_(std::make_unique<TSessionRecord>()), Session(*record_) {}
 
 bool LabSession::LoadSession(std::string_view reference) {
-  return ::LoadSession(folder_, Session, reference, InstalledCatalogueLimits());
+  if (!::LoadSession(folder_, Session, reference, InstalledCatalogueLimits())) return false;
+  unsaved_ = false;
+  waiting_.clear();
+  return true;
 }
 
 void LabSession::ResetSession() {
@@ -18,20 +21,29 @@ void LabSession::ResetSession() {
 }
 
 CommitOutcome LabSession::SaveSession() {
-  return {.RecordFailed = !::SaveSession(folder_, Session)};
+  const SaveResult saved = ::SaveSession(folder_, Session);
+  unsaved_ = !saved;
+  if (!saved) return {.RecordFailed = true, .Cause = saved.Failure};
+  return AppendWaiting();
 }
 
 CommitOutcome LabSession::Commit(const NotebookEntry& line) {
-  CommitOutcome outcome = SaveSession();
-  return outcome.RecordFailed ? outcome : Append(line);
+  waiting_.push_back(line);
+  return SaveSession();
 }
 
 CommitOutcome LabSession::Note(const NotebookEntry& line) {
-  return Append(line);
+  waiting_.push_back(line);
+  return unsaved_ ? CommitOutcome{} : AppendWaiting();
 }
 
-CommitOutcome LabSession::Append(const NotebookEntry& line) {
-  if (AppendToNotebook(folder_, Session.SessionReference.Text(), line)) return {};
-  const bool first = !std::exchange(notebookFailed_, true);
-  return {.NotebookFailed = true, .FirstNotebookFailure = first};
+CommitOutcome LabSession::AppendWaiting() {
+  const std::string reference = Session.SessionReference.Text();
+  for (; !waiting_.empty(); waiting_.pop_front()) {
+    if (!AppendToNotebook(folder_, reference, waiting_.front())) {
+      const bool first = !std::exchange(notebookFailed_, true);
+      return {.NotebookFailed = true, .FirstNotebookFailure = first};
+    }
+  }
+  return {};
 }

@@ -153,7 +153,7 @@ void TFRMMS::ButtonM3Click() {
 }
 
 // A session file that could not be written is told; the preparation stays stored in memory and
-// the screen returns all the same. The notebook keeps only what was saved.
+// the screen returns all the same. The notebook line waits for the next save that succeeds.
 void TFRMMS::ButtonM4Click() {
   SaveAndReturn(prep_, session_.Session);
   TellCommit(session_.Commit(SampleSavedEntry(session_.Session, Seams().Now())));

@@ -93,14 +93,24 @@ void TFRMSC::CreateControls() {
   Button10 = NewButton("Button10", QStringLiteral("Reset"), this, &TFRMSC::Button10Click);
   Button11 = NewButton("Button11", QStringLiteral("Exit"), this, &TFRMSC::Button11Click);
   Button12 = NewButton("Button12", QStringLiteral("Results"), this, &TFRMSC::Button12Click);
+
+  // Hidden until a save fails; in the hint line's colour, as the hints it stands for.
+  Label7 =
+      NewLabel("Label7", QStringLiteral("Not saved: the session file could not be written."), this);
+  Label7->setWordWrap(true);
+  Label7->setPalette(hintColours);
+  Label7->setForegroundRole(QPalette::Text);
+  Label7->hide();
+  Button13 = NewButton("Button13", QStringLiteral("Save again"), this, &TFRMSC::Button13Click);
+  Button13->hide();
   PlaceControls(this, SessionControlLayout);
 }
 
 void TFRMSC::SetTabOrder() {
   QWidget* const order[] = {Edit1,     Edit2,     Edit3,    Edit4,    CheckBox1, CheckBox2,
                             CheckBox3, CheckBox4, Button01, Button02, ComboBox1, Button03,
-                            Button04,  Button05,  Button06, Button07, Button08,  Button12,
-                            Button09,  Button10,  Button11};
+                            Button04,  Button05,  Button06, Button07, Button08,  Button13,
+                            Button12,  Button09,  Button10, Button11};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -118,6 +128,7 @@ void TFRMSC::ConnectHandlers() {
       {Button07, QStringLiteral("Analyse the measured data.")},
       {Button08, QStringLiteral("View the data analysis.")},
       {Button12, QStringLiteral("View the lifetimes and the activation energy.")},
+      {Button13, QStringLiteral("Save the session file again.")},
       {Button09, QStringLiteral("Export the session to a text file.")},
       {Button10, QStringLiteral("Clear all data and start again.")},
       {Button11, QStringLiteral("End session?")},

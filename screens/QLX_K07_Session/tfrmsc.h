@@ -33,6 +33,7 @@ class TFRMSC : public SessionScreen {
   QFrame* Bevel2;
   QFrame* Bevel3;
   // The labels (Label1 .. Label6) are only shown: the form keeps no pointer to them.
+  QLabel* Label7;  // "Not saved": shown while the record holds work its file lacks
   QLineEdit* Edit1;
   QLineEdit* Edit2;
   QLineEdit* Edit3;
@@ -54,6 +55,7 @@ class TFRMSC : public SessionScreen {
   QPushButton* Button10;
   QPushButton* Button11;
   QPushButton* Button12;
+  QPushButton* Button13;  // "Save again", beside Label7
 
  public slots:
   // Enter in the reference field: login step 1.
@@ -76,6 +78,7 @@ class TFRMSC : public SessionScreen {
   void Button10Click();
   void Button11Click();
   void Button12Click();  // Results
+  void Button13Click();  // Save again
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,8 +90,9 @@ class TFRMSC : public SessionScreen {
   void ConnectHandlers();
 
   // tfrmsc_actions.cpp: showing state.
-  // Sets every control from the offers; the focus is left alone.
+  // Sets every control from the offers and the notice of unsaved work; the focus is left alone.
   void ShowOffers(const SessionOffers& offers);
+  bool ShowsUnsavedWork() const;
   // A control received the focus: its hint goes into the hint line; the hint line itself
   // passes the focus on to the first login field open, else to the next tab stop.
   void ControlFocused(const QObject* control);

@@ -38,7 +38,12 @@ void TFRMSC::Refresh() {
   ShowOffers(offers);
   if (!state_.LoggedIn)
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->clear();
-  GiveFocus(ControlFor(offers.Focus));
+  // After a failed save the way to save again comes first, so that it is seen and heard.
+  GiveFocus(ShowsUnsavedWork() ? Button13 : ControlFor(offers.Focus));
+}
+
+bool TFRMSC::ShowsUnsavedWork() const {
+  return state_.LoggedIn && session_.Unsaved();
 }
 
 void TFRMSC::ShowOffers(const SessionOffers& offers) {
@@ -60,6 +65,9 @@ void TFRMSC::ShowOffers(const SessionOffers& offers) {
   Button10->setEnabled(offers.ExportAndReset);
   Button11->setEnabled(true);  // "Exit" is always offered
   Button12->setEnabled(offers.Results);
+  // The steps show the work in memory; while its file lacks it, the screen says so.
+  Label7->setVisible(ShowsUnsavedWork());
+  Button13->setVisible(ShowsUnsavedWork());
 }
 
 QWidget* TFRMSC::ControlFor(FirstControl control) const {
@@ -158,4 +166,9 @@ void TFRMSC::Button11Click() {
 
 void TFRMSC::Button12Click() {
   screens_.ShowScreen(TScreen::Results);
+}
+
+void TFRMSC::Button13Click() {
+  TellCommit(session_.SaveSession());
+  Refresh();
 }

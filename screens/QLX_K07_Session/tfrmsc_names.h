@@ -19,6 +19,8 @@ inline constexpr AccessibleText SessionControlNames[] = {
     {"Button07", "Go: analyse the data"},
     {"Button08", "View: the analysis"},
     {"Button12", "", "The lifetimes and the activation energy of the session."},
+    {"Button13", "",
+     "The last save failed: the work shown is not in the session file yet. Save it again."},
     {"Button09", "", "Write the saved data to a text report."},
     {"Button10", "", "Clear all data and start again, after a question."},
     {"Button11", "", "End the program at once."},

@@ -5,7 +5,11 @@
 
 bool TellCommit(const CommitOutcome& outcome) {
   if (outcome.RecordFailed) {
-    InfoDialog(QString::fromLatin1(SessionFileFailedMessage));
+    // The cause, when one is known, on a line of its own: "The disk is full."
+    QString message = QString::fromLatin1(SessionFileFailedMessage);
+    if (const QString cause = QString::fromLatin1(SaveFailureText(outcome.Cause)); !cause.isEmpty())
+      message += QLatin1Char('\n') + cause;
+    InfoDialog(message);
   } else if (outcome.FirstNotebookFailure) {
     InfoDialog(QString::fromLatin1(NotebookFailedMessage));
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "session/file_calls.h"
+#include "session/save_failure.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
@@ -92,7 +93,7 @@ TEST(ReplaceFileWith, AWriteThatFailsPartWayLeavesTheTargetAndNoDraft) {
   std::ofstream("target.bin") << "earlier";
   {
     const FileSizeLimit diskFull(4);  // the draft can take only 4 of the 10 bytes
-    EXPECT_FALSE(ReplaceFileWith("target.bin", "0123456789"));
+    EXPECT_EQ(ReplaceFileWith("target.bin", "0123456789").Failure, SaveFailure::DiskFull);
   }
   EXPECT_EQ(FileText("target.bin"), "earlier");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"target.bin"});
@@ -159,6 +160,61 @@ TEST(ReplaceFileWith, AFolderThatCannotBeFlushedFailsTheSaveWithTheNewFileWhole)
     EXPECT_EQ(FileText("target.bin"), "new");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"target.bin"});
   }
+}
+
+// Why a save failed is told from the call that failed, whichever step it was; the clearing up
+// after it does not hide the cause.
+TEST(ReplaceFileWith, TellsWhyFromTheCallThatFailed) {
+  const struct {
+    std::string failing;
+    int error;
+    SaveFailure failure;
+  } cases[] = {
+      {"write draft", ENOSPC, SaveFailure::DiskFull},
+      {"write draft", EDQUOT, SaveFailure::DiskFull},
+      {"write draft", EFBIG, SaveFailure::DiskFull},
+      {"close draft", ENOSPC, SaveFailure::DiskFull},  // a share that tells only at the close
+      {"open draft", ENOENT, SaveFailure::FolderGone},
+      {"open folder", ENOENT, SaveFailure::FolderGone},
+      {"rename", ENOENT, SaveFailure::FolderGone},
+      {"open draft", ENOTDIR, SaveFailure::FolderTakesNoFile},
+      {"open draft", EACCES, SaveFailure::FolderTakesNoFile},
+      {"open draft", EPERM, SaveFailure::FolderTakesNoFile},
+      {"open draft", EROFS, SaveFailure::FolderTakesNoFile},
+      {"flush draft", EIO, SaveFailure::Unknown},
+      {"flush folder", EIO, SaveFailure::Unknown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing + " " + std::to_string(c.error));
+    ScratchFolder folder(false);
+    std::ofstream("target.bin") << "earlier";
+    RecordedCalls recorded(c.failing, c.error);
+    EXPECT_EQ(ReplaceFileWith("target.bin", "new", recorded.Calls()).Failure, c.failure);
+  }
+  ScratchFolder folder(false);
+  EXPECT_EQ(ReplaceFileWith("target.bin", "new").Failure, SaveFailure::None);
+}
+
+// A share that drops may answer with an error that names no cause (EIO, ESTALE): what stands at
+// the folder's path then tells it.
+TEST(ReplaceFileWith, AFailureWithoutACauseIsToldFromWhatStandsAtTheFolder) {
+  ScratchFolder scratch(false);
+  std::filesystem::create_directory("folder");
+  std::ofstream("file") << "not a folder";
+  const struct {
+    const char* folder;
+    SaveFailure failure;
+  } cases[] = {
+      {"folder", SaveFailure::Unknown},
+      {"missing", SaveFailure::FolderGone},
+      {"file", SaveFailure::FolderTakesNoFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(FailureOfWriteInto(c.folder, ESTALE), c.failure);
+  }
+  // An errno that names the cause is believed whatever stands there now.
+  EXPECT_EQ(FailureOfWriteInto("folder", ENOSPC), SaveFailure::DiskFull);
 }
 
 }  // namespace

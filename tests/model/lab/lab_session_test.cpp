@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "support/created_session.h"
+#include "support/file_size_limit.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
 
@@ -95,6 +97,90 @@ TEST_F(LabSessionTest, LoadReadsTheSavedRecordAndResetKeepsTheHeader) {
   other.ResetSession();
   EXPECT_EQ(other.Session.CurrentMeasurement, 1);
   EXPECT_EQ(other.Session.SessionReference.Text(), "ABC");
+}
+
+// The ways a sessions folder fails under an open session, each made real in the scratch folder,
+// and how to put it right again.
+struct FolderFault {
+  const char* name;
+  SaveFailure failure;
+  void (*breakFolder)();
+  void (*mendFolder)();
+};
+
+const FolderFault FolderFaults[] = {
+    {"removed", SaveFailure::FolderGone, [] { fs::remove_all("Sessions"); },
+     [] { fs::create_directory("Sessions"); }},
+    {"replaced by a file", SaveFailure::FolderTakesNoFile,
+     [] {
+       fs::remove_all("Sessions");
+       std::ofstream("Sessions") << "a file where the folder was";
+     },
+     [] {
+       fs::remove("Sessions");
+       fs::create_directory("Sessions");
+     }},
+};
+
+// The cause goes with the failed save; the record in memory is left as it was; the lines of the
+// failed commits, and a note made meanwhile, wait and reach the notebook in order, after the
+// lines before them and before the line of the first save that succeeds.
+TEST_F(LabSessionTest, LinesOfFailedSavesWaitAndReachTheNotebookInOrder) {
+  for (const FolderFault& fault : FolderFaults) {
+    SCOPED_TRACE(fault.name);
+    ScratchFolder scratch;
+    LabSession session("Sessions");
+    FillCreatedSession(session.Session, "ABC");
+    ASSERT_FALSE(session.Commit(Line(1)).RecordFailed);
+
+    fault.breakFolder();
+    session.Session.CurrentMeasurement = 7;
+    const auto before = std::make_unique<TSessionRecord>(session.Session);
+    const CommitOutcome failed = session.Commit(Line(2));
+    EXPECT_TRUE(failed.RecordFailed);
+    EXPECT_EQ(failed.Cause, fault.failure);
+    EXPECT_TRUE(session.Unsaved());
+    EXPECT_EQ(std::memcmp(&session.Session, before.get(), sizeof(TSessionRecord)), 0);
+    EXPECT_EQ(session.Commit(Line(3)).Cause, fault.failure);
+    EXPECT_FALSE(session.Note(Line(4)).NotebookFailed);  // waits behind the unsaved work
+
+    fault.mendFolder();
+    const CommitOutcome saved = session.Commit(Line(5));
+    EXPECT_FALSE(saved.RecordFailed);
+    EXPECT_FALSE(saved.NotebookFailed);
+    EXPECT_FALSE(session.Unsaved());
+    EXPECT_EQ(ReadSavedSession("ABC")->CurrentMeasurement, 7);
+    // The notebook went with the folder; what it held before is the fault's loss, not ours.
+    EXPECT_EQ(FileText("Sessions/ABC.notebook"),
+              "{\"event\":\"test\",\"number\":2}\n{\"event\":\"test\",\"number\":3}\n"
+              "{\"event\":\"test\",\"number\":4}\n{\"event\":\"test\",\"number\":5}\n");
+  }
+}
+
+TEST_F(LabSessionTest, AFullDiskIsToldAndASaveWithRoomKeepsEveryLine) {
+  ASSERT_FALSE(lab.Commit(Line(1)).RecordFailed);
+  {
+    const FileSizeLimit diskFull(1000);  // the record is 663,188 bytes
+    const CommitOutcome failed = lab.Commit(Line(2));
+    EXPECT_TRUE(failed.RecordFailed);
+    EXPECT_EQ(failed.Cause, SaveFailure::DiskFull);
+  }
+  EXPECT_FALSE(lab.SaveSession().RecordFailed);  // a save alone brings the waiting line too
+  EXPECT_EQ(FileText("Sessions/ABC.notebook"),
+            "{\"event\":\"test\",\"number\":1}\n{\"event\":\"test\",\"number\":2}\n");
+}
+
+// A line the notebook could not take after a good save waits too, and goes before the next one.
+TEST_F(LabSessionTest, ALineTheNotebookRefusedGoesBeforeTheNextOne) {
+  fs::create_directory("Sessions/ABC.notebook");  // the notebook cannot be opened for writing
+  EXPECT_TRUE(lab.Commit(Line(1)).NotebookFailed);
+  EXPECT_FALSE(lab.Unsaved());
+  EXPECT_TRUE(lab.Note(Line(2)).NotebookFailed);
+  fs::remove("Sessions/ABC.notebook");
+  EXPECT_FALSE(lab.Note(Line(3)).NotebookFailed);
+  EXPECT_EQ(FileText("Sessions/ABC.notebook"),
+            "{\"event\":\"test\",\"number\":1}\n{\"event\":\"test\",\"number\":2}\n"
+            "{\"event\":\"test\",\"number\":3}\n");
 }
 
 // Session MÜLLER as an earlier version of the program named its files: with the Latin-1 bytes of

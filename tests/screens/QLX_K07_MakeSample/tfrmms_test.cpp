@@ -416,8 +416,10 @@ class SamplePreparationTest : public QObject {
     PrepareSolution();
     std::filesystem::remove_all("Sessions");
     Click(ms->ButtonM4);
-    QCOMPARE(bench->recorder.infos, QStringList{QStringLiteral("File creation failed.")});
-    QVERIFY(NotebookLines("ABC").empty());
+    QCOMPARE(bench->recorder.infos,
+             QStringList{QStringLiteral("File creation failed.\n"
+                                        "The sessions folder is no longer there.")});
+    QVERIFY(NotebookLines("ABC").empty());  // the line waits for a save that succeeds
     QVERIFY(bench->Session.SamplePrepared);
     QVERIFY(bench->program->SessionControl->isVisible());
   }

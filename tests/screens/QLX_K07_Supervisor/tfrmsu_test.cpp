@@ -430,8 +430,10 @@ class SessionCreationTest : public QObject {
     Type(su_->EditT1, QStringLiteral("ABC"));
     QVERIFY(SetTicked(su_->CheckBox1, true));
     Generate();
-    QCOMPARE(bench_->recorder.infos, (QStringList{QStringLiteral("File creation failed."),
-                                                  QStringLiteral("Text record creation failed.")}));
+    QCOMPARE(bench_->recorder.infos,
+             (QStringList{QStringLiteral("File creation failed.\n"
+                                         "The sessions folder is no longer there."),
+                          QStringLiteral("Text record creation failed.")}));
   }
 
   // A session file holding a student's work is replaced only once the supervisor agrees to lose

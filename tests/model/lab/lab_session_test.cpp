@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +11,7 @@
 
 #include "support/created_session.h"
 #include "support/file_size_limit.h"
+#include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
 
@@ -140,7 +140,7 @@ TEST_F(LabSessionTest, LinesOfFailedSavesWaitAndReachTheNotebookInOrder) {
     EXPECT_TRUE(failed.RecordFailed);
     EXPECT_EQ(failed.Cause, fault.failure);
     EXPECT_TRUE(session.Unsaved());
-    EXPECT_EQ(std::memcmp(&session.Session, before.get(), sizeof(TSessionRecord)), 0);
+    EXPECT_TRUE(SameBytes(session.Session, *before));
     EXPECT_EQ(session.Commit(Line(3)).Cause, fault.failure);
     EXPECT_FALSE(session.Note(Line(4)).NotebookFailed);  // waits behind the unsaved work
 

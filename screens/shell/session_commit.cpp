@@ -4,7 +4,9 @@
 #include "session/session_file.h"
 
 bool TellCommit(const CommitOutcome& outcome) {
-  if (outcome.RecordFailed) {
+  if (!outcome.Refusal.empty()) {
+    InfoDialog(QString::fromStdString(outcome.Refusal));
+  } else if (outcome.RecordFailed) {
     InfoDialog(QString::fromLatin1(SessionFileFailedMessage));
   } else if (outcome.FirstNotebookFailure) {
     InfoDialog(QString::fromLatin1(NotebookFailedMessage));

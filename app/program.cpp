@@ -11,7 +11,12 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
-Program::Program(std::string sessionFolder) : Lab(std::move(sessionFolder)) {}
+Program::Program(std::string sessionFolder)
+    : Lab(std::move(sessionFolder)), releaseLock_([this] { Lab.ReleaseLock(); }) {
+  LockRefresh.setInterval(LockRefreshInterval);
+  QObject::connect(&LockRefresh, &QTimer::timeout, [this] { Lab.RefreshLock(Seams().Now()); });
+  LockRefresh.start();
+}
 
 // The screens go before the manager and the session they hold on to.
 Program::~Program() = default;

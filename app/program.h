@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "model/lab/lab_session.h"
+#include "screens/shell/dialogs.h"
 #include "screens/shell/program_state.h"
 #include "screens/shell/screen_manager.h"
 
@@ -22,7 +24,8 @@ class TFRMRS;
 
 // One run of the program: the session it works on, its flags, the screen manager and the eight
 // screens, one instance each, alive for the whole run. Each screen is handed at its creation what
-// it works on; nothing of the run is kept anywhere else.
+// it works on; nothing of the run is kept anywhere else. While a student's session is open the
+// program refreshes its lock every minute, and releases it when the program ends.
 class Program {
  public:
   // The session starts all zero bytes, the flags cleared; no screen exists yet.
@@ -42,6 +45,7 @@ class Program {
   LabSession Lab;
   ProgramState State;
   ScreenManager Manager;
+  QTimer LockRefresh;  // every LockRefreshInterval: LabSession::RefreshLock at the seams' clock
 
   std::unique_ptr<TFRMSP> Startup;
   std::unique_ptr<TFRMSU> SessionCreation;
@@ -51,4 +55,7 @@ class Program {
   std::unique_ptr<TFRMTC> DecayMeasurement;
   std::unique_ptr<TFRMDA> DecayAnalysis;
   std::unique_ptr<TFRMRS> Results;
+
+ private:
+  BeforeTermination releaseLock_;  // TerminateProgram ends the process without destructors
 };

@@ -33,7 +33,7 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
   const Roster roster = LoadRoster(request.RosterPath);
   outcome.Students = static_cast<int>(roster.Rows.size());
   const CheckedRoster checked =
-      CheckRoster(roster, folder, {request.Vary, outcome.Seed, request.Replace});
+      CheckRoster(roster, folder, {request.Vary, outcome.Seed, request.Replace, request.Now});
   outcome.Problems = ProblemTexts(checked.Problems);
   if (!outcome.Problems.empty()) return outcome;
   std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,8 +19,9 @@ struct ClassRequest {
   std::string KeyPath;  // empty: class-key.csv in the session folder
   bool Vary = false;
   std::optional<std::uint64_t> Seed;  // for --vary; none: a seed from the system's entropy
-  bool Replace = false;
+  bool Replace = false;  // never a session open in a program (its lock held and not stale)
   bool TextRecords = false;
+  std::chrono::system_clock::time_point Now = std::chrono::system_clock::now();  // for the locks
 };
 
 struct ClassOutcome {

@@ -13,6 +13,7 @@
 #include "model/text/latin1.h"
 #include "model/text/parameter_text.h"
 #include "model/text/typed_numbers.h"
+#include "session/lock_messages.h"
 #include "session/session_file.h"
 #include "session/session_names.h"
 
@@ -145,6 +146,10 @@ CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
       check.Report("session file " +
                    SessionPath(std::string(sessionFolder), stored, SessionFileExtension) +
                    " exists already");
+    } else if (const auto holder = OpenHolder(std::string(sessionFolder), stored, choices.Now)) {
+      check.Report("session file " +
+                   SessionPath(std::string(sessionFolder), stored, SessionFileExtension) +
+                   " is open " + HolderSince(*holder, choices.Now));
     }
     if (checked.Problems.size() == problemsBefore) checked.Members.push_back(std::move(member));
   }

@@ -5,6 +5,7 @@
 
 #include "model/classwork/roster.h"
 #include "model/creation/session_creation.h"
+#include "session/session_lock.h"
 
 // Turning a roster's rows into the entries of the sessions to create, checked as the session
 // file creation screen checks them, before anything is written.
@@ -21,6 +22,8 @@ struct ClassChoices {
   bool Vary = false;       // draw the parameters the roster leaves empty (parameter_variation.h)
   std::uint64_t Seed = 0;  // for the draws
   bool Replace = false;    // an existing session file may be replaced
+  // When the session files' locks are judged: a session open in a program is never replaced.
+  LockClock::time_point Now = LockClock::now();
 };
 
 struct CheckedRoster {
@@ -33,7 +36,8 @@ struct CheckedRoster {
 // from, when varying, inside the valid ranges; then the entries as the creation screen checks
 // them (FillSessionHeader: "Invalid filename.", then the first parameter refused, in table
 // order); then a reference naming the same session file as an earlier row ("reference ABC
-// appears twice"), and an existing session file unless replacing. The members are complete
-// only when there is no problem.
+// appears twice"), an existing session file unless replacing, and a session open in a program
+// (its lock held and not stale, session/session_lock.h). The members are complete only when
+// there is no problem.
 CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
                           const ClassChoices& choices);

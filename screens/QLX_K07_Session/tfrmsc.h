@@ -100,6 +100,12 @@ class TFRMSC : public SessionScreen {
   void GiveFocus(QWidget* control);
   QWidget* ControlFor(FirstControl control) const;
   void ShowMeasurementScreen(bool prompt);
+  // After the password step: takes the session's lock and reads the session file afresh, as
+  // another program may have saved it since the reference step. When another program holds
+  // the session the student chooses to open it read-only, take it over (a stale lock only) or
+  // cancel; false when the student cancelled or the take-over failed, and nothing was opened.
+  bool OpenSession();
+  bool OpenBesideHolder(const LockAttempt& attempt);
 
   ProgramState& state_;
   LoginStep loginStep_ = LoginStep::Reference;

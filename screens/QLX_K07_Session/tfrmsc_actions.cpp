@@ -13,6 +13,7 @@
 #include "screens/shell/latin1_text.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
+#include "session/lock_messages.h"
 #include "session/session_record.h"
 
 namespace {
@@ -114,11 +115,38 @@ void TFRMSC::Edit2KeyPress() {
     InfoDialog(QString::fromStdString(result.Message));
     return;
   }
+  if (!OpenSession()) return;  // the password field stays open, to try again
   Edit3->setText(TextOf(session_.Session.StudentNames));
   LogNote(QStringLiteral("Student = ") + Edit3->text());
   Edit2->setEnabled(false);
   state_.LoggedIn = true;
   screens_.RefreshScreen();
+}
+
+bool TFRMSC::OpenSession() {
+  const std::string reference = session_.Session.SessionReference.Text();
+  const LockAttempt attempt = session_.OpenLocked(reference, Seams().Now());
+  if (attempt.Result == LockTaking::Held && !OpenBesideHolder(attempt)) return false;
+  session_.LoadSession(reference);  // a file that cannot be read now leaves the one read before
+  return true;
+}
+
+bool TFRMSC::OpenBesideHolder(const LockAttempt& attempt) {
+  const std::string reference = session_.Session.SessionReference.Utf8();
+  const QString question = QString::fromStdString(
+      OpenElsewhereQuestion(reference, attempt.Holder, attempt.Stale, Seams().Now()));
+  switch (LockChoiceDialog(question, attempt.Stale != Staleness::Fresh)) {
+    case LockChoice::ReadOnly:
+      session_.OpenReadOnly();
+      return true;
+    case LockChoice::TakeOver:
+      if (session_.TakeOver(Seams().Now())) return true;
+      InfoDialog(QString::fromStdString(TakeOverFailedMessage(reference)));
+      return false;
+    case LockChoice::Cancel:
+      break;
+  }
+  return false;
 }
 
 bool TFRMSC::eventFilter(QObject* watched, QEvent* event) {
@@ -153,6 +181,11 @@ void TFRMSC::ShowMeasurementScreen(bool prompt) {
 }
 
 void TFRMSC::Button10Click() {
+  // A session that may not be saved is not erased in memory either.
+  if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
+    InfoDialog(QString::fromStdString(refusal));
+    return;
+  }
   if (!ConfirmDialog(QStringLiteral("This will erase all data.\nAre you sure?"))) return;
   session_.ResetSession();
   // A failure is told; the reset stays in memory.

@@ -92,6 +92,9 @@ class TFRMSU : public ScreenForm {
   void FormCreate();
   void ShowSystemDefaults(int system);
   SessionEntries TypedEntries() const;
+  // True, and told, when a student's program holds the session open (its lock held and not
+  // stale): it is not replaced under the student.
+  bool IsOpenInAProgram() const;
   // True unless the session file the record would replace holds a student's work and the
   // supervisor, asked, answers No.
   bool MayReplaceSessionFile() const;

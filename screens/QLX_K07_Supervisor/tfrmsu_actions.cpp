@@ -12,6 +12,8 @@
 #include "screens/shell/dialogs.h"
 #include "screens/shell/latin1_text.h"
 #include "screens/shell/session_commit.h"
+#include "session/lock_messages.h"
+#include "session/session_lock.h"
 #include "session/session_record.h"
 
 namespace {
@@ -60,11 +62,22 @@ void TFRMSU::Button1Click() {
     InfoDialog(QString::fromLatin1(refusal->Message));
     return;
   }
-  if (!MayReplaceSessionFile()) return;  // the header stays in memory, nothing is written
+  // Refused or answered No: the header stays in memory, nothing is written.
+  if (IsOpenInAProgram() || !MayReplaceSessionFile()) return;
   if (TellCommit(session_.SaveSession())) InfoDialog(CreatedMessage);
   if (CheckBox1->isChecked() &&
       !WriteSessionTextRecord(session_.Folder(), TextRecordEntries(entries, session_.Session)))
     InfoDialog(QString::fromLatin1(TextRecordFailedMessage));
+}
+
+bool TFRMSU::IsOpenInAProgram() const {
+  const TSessionRecord& record = session_.Session;
+  const LockClock::time_point now = Seams().Now();
+  const auto holder = OpenHolder(session_.Folder(), record.SessionReference.Text(), now);
+  if (holder)
+    InfoDialog(QString::fromStdString(
+        OpenSessionNotReplacedMessage(record.SessionReference.Utf8(), *holder, now)));
+  return holder.has_value();
 }
 
 bool TFRMSU::MayReplaceSessionFile() const {

@@ -32,6 +32,7 @@ void TFRMSU::CreateClassClick() {
   request.SessionFolder = session_.Folder();
   request.RosterPath = QFile::encodeName(roster).toStdString();
   request.TextRecords = CheckBox1->isChecked();
+  request.Now = Seams().Now();
   const ClassOutcome outcome = CreateClass(request, [&progress](int created, int students) {
     progress.setMaximum(students);
     progress.setValue(created);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,20 @@ QString RealFolderName(const QString& caption) {
   return ChosenPath(*dialog);
 }
 
+LockChoice RealChooseLock(const QString& text, bool mayTakeOver) {
+  const LockChoiceBox choice = NewLockChoiceBox(text, mayTakeOver);
+  choice.Box->exec();
+  for (const auto& [button, meaning] : choice.Choices)
+    if (choice.Box->clickedButton() == button) return meaning;
+  return LockChoice::Cancel;
+}
+
+// The BeforeTermination objects alive, oldest first.
+std::vector<BeforeTermination*>& TerminationWork() {
+  static std::vector<BeforeTermination*> living;
+  return living;
+}
+
 bool RealOpenUrl(const QUrl& url) {
   return QDesktopServices::openUrl(url);
 }
@@ -93,8 +108,9 @@ std::chrono::system_clock::time_point RealNow() {
 }
 
 ShellSeams RealSeams() {
-  return {RealInfo, RealConfirm,          RealSaveFileName, RealOpenFileName, RealEndProcess,
-          RealNote, RealMillisecondTicks, RealNow,          RealFolderName,   RealOpenUrl};
+  return {RealInfo,       RealConfirm, RealSaveFileName,     RealOpenFileName,
+          RealEndProcess, RealNote,    RealMillisecondTicks, RealNow,
+          RealFolderName, RealOpenUrl, RealChooseLock};
 }
 
 }  // namespace
@@ -105,6 +121,23 @@ std::unique_ptr<QMessageBox> NewInfoBox(const QString& text) {
 
 std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text) {
   return NewMessageBox(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No);
+}
+
+LockChoiceBox NewLockChoiceBox(const QString& text, bool mayTakeOver) {
+  LockChoiceBox choice{NewMessageBox(QMessageBox::Warning, text, QMessageBox::NoButton), {}};
+  QMessageBox& box = *choice.Box;
+  choice.Choices.emplace_back(
+      box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole),
+      LockChoice::ReadOnly);
+  if (mayTakeOver)
+    choice.Choices.emplace_back(
+        box.addButton(QStringLiteral("Take Over"), QMessageBox::DestructiveRole),
+        LockChoice::TakeOver);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  choice.Choices.emplace_back(cancel, LockChoice::Cancel);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  return choice;
 }
 
 std::unique_ptr<QFileDialog> NewSaveDialog(const SaveFileRequest& request) {
@@ -133,6 +166,10 @@ bool ConfirmDialog(const QString& text) {
   return Seams().Confirm(text);
 }
 
+LockChoice LockChoiceDialog(const QString& text, bool mayTakeOver) {
+  return Seams().ChooseLock(text, mayTakeOver);
+}
+
 QString SaveFileDialog(const SaveFileRequest& request) {
   return Seams().SaveFileName(request);
 }
@@ -155,5 +192,14 @@ void LogNote(const QString& text) {
 
 void TerminateProgram() {
   LogNote(QStringLiteral("Program terminated"));
+  for (BeforeTermination* work : TerminationWork()) work->work_();
   Seams().EndProcess(0);
+}
+
+BeforeTermination::BeforeTermination(std::function<void()> work) : work_(std::move(work)) {
+  TerminationWork().push_back(this);
+}
+
+BeforeTermination::~BeforeTermination() {
+  std::erase(TerminationWork(), this);
 }

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QAbstractButton;
 class QFileDialog;
 class QMessageBox;
 
@@ -26,6 +29,9 @@ struct OpenFileRequest {
   QString Filter;  // e.g. "Rosters (*.csv)"
 };
 
+// What the student chooses at log-in when another program holds the session.
+enum class LockChoice { Cancel, ReadOnly, TakeOver };
+
 struct ShellSeams {
   std::function<void(const QString& text)> Info;
   std::function<bool(const QString& text)> Confirm;
@@ -37,6 +43,7 @@ struct ShellSeams {
   std::function<std::chrono::system_clock::time_point()> Now;  // the wall clock
   std::function<QString(const QString& caption)> FolderName;   // empty when cancelled
   std::function<bool(const QUrl& url)> OpenUrl;                // false when nothing opened it
+  std::function<LockChoice(const QString& text, bool mayTakeOver)> ChooseLock;
 };
 
 // The seams in use; assign a member to replace it, RestoreRealSeams() to go back.
@@ -51,6 +58,16 @@ bool ConfirmDialog(const QString& text);
 // by the caption whose description is the text.
 std::unique_ptr<QMessageBox> NewInfoBox(const QString& text);
 std::unique_ptr<QMessageBox> NewConfirmBox(const QString& text);
+// Modal question box when another program holds the session: caption "Vostrelin", warning
+// icon, the text, and the buttons "Open Read-Only", "Take Over" (only when it may be taken over)
+// and "Cancel" (also Escape, and the default).
+LockChoice LockChoiceDialog(const QString& text, bool mayTakeOver);
+// The box it shows, built but not yet shown, with the choice each of its buttons stands for.
+struct LockChoiceBox {
+  std::unique_ptr<QMessageBox> Box;
+  std::vector<std::pair<QAbstractButton*, LockChoice>> Choices;
+};
+LockChoiceBox NewLockChoiceBox(const QString& text, bool mayTakeOver);
 // Modal file-save dialog; the chosen path, or empty when cancelled.
 QString SaveFileDialog(const SaveFileRequest& request);
 // The dialog it shows, built but not yet shown; its lists are named by their labels.
@@ -64,5 +81,20 @@ bool OpenInBrowser(const QUrl& url);
 // Activity notes at fixed events. Kept nowhere unless VOSTRELIN_NOTES is set in the
 // environment, in which case they are printed to standard error.
 void LogNote(const QString& text);
-// Ends the program at once with exit code 0. Nothing is saved and nothing is asked.
+// Ends the program at once with exit code 0. Nothing is saved and nothing is asked; what each
+// living BeforeTermination holds is done first.
 void TerminateProgram();
+
+// Work done when TerminateProgram ends the process, which runs no destructor, for as long as
+// the object lives: the program releases its session's lock there.
+class BeforeTermination {
+ public:
+  explicit BeforeTermination(std::function<void()> work);
+  ~BeforeTermination();
+  BeforeTermination(const BeforeTermination&) = delete;
+  BeforeTermination& operator=(const BeforeTermination&) = delete;
+
+ private:
+  std::function<void()> work_;
+  friend void TerminateProgram();
+};

@@ -4,7 +4,9 @@
 #include "session/session_file.h"
 
 bool TellCommit(const CommitOutcome& outcome) {
-  if (outcome.RecordFailed) {
+  if (!outcome.Refusal.empty()) {
+    InfoDialog(QString::fromStdString(outcome.Refusal));
+  } else if (outcome.RecordFailed) {
     // The cause, when one is known, on a line of its own: "The disk is full."
     QString message = QString::fromLatin1(SessionFileFailedMessage);
     if (const QString cause = QString::fromLatin1(SaveFailureText(outcome.Cause)); !cause.isEmpty())

@@ -42,6 +42,11 @@ class ShellRecorder {
       openedUrls << url;
       return true;
     };
+    Seams().ChooseLock = [this](const QString& text, bool mayTakeOver) {
+      lockQuestions << text;
+      takeOverOffered << mayTakeOver;
+      return lockAnswer;
+    };
   }
   ~ShellRecorder() { RestoreRealSeams(); }
   ShellRecorder(const ShellRecorder&) = delete;
@@ -59,4 +64,7 @@ class ShellRecorder {
   QStringList folderCaptions;
   QString folderAnswer;
   QList<QUrl> openedUrls;
+  QStringList lockQuestions;  // asked when another program holds the session
+  QList<bool> takeOverOffered;
+  LockChoice lockAnswer = LockChoice::Cancel;
 };

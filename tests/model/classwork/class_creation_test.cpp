@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "model/creation/session_creation.h"
 #include "session/session_file.h"
 #include "session/session_folder.h"
+#include "session/session_lock.h"
 #include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
@@ -95,6 +99,31 @@ TEST(ClassCreation, AnExistingSessionIsReplacedOnlyWhenAsked) {
 
   ClassRequest replace = RosterRequest();
   replace.Replace = true;
+  EXPECT_TRUE(CreateClass(replace, {}).Complete());
+  EXPECT_EQ(FileBytes(SessionFilePath("B")).size(), SessionRecordSize);
+}
+
+TEST(ClassCreation, ASessionOpenInAProgramIsNotReplaced) {
+  const ScratchFolder folder;
+  ::setenv("TZ", "UTC", 1);  // the lock's time is told in local time
+  ::tzset();
+  const LockClock::time_point taken = std::chrono::sys_days{std::chrono::year{2026} / 12 / 13} +
+                                      std::chrono::hours{10} + std::chrono::minutes{42};
+  std::ofstream("Sessions/B.qlx") << "a student's work";
+  std::ofstream("Sessions/B.qlx.lock")
+      << LockText({"LAB-07", "anna", 4242, taken, taken, "00000000000000a1"});
+  WriteRoster("reference,password,name\nA,p,n\nB,p,n\n");
+  ClassRequest replace = RosterRequest();
+  replace.Replace = true;
+
+  replace.Now = taken + std::chrono::minutes(10);
+  const ClassOutcome kept = CreateClass(replace, {});
+  EXPECT_EQ(kept.Problems, std::vector<std::string>{"line 3: session file Sessions/B.qlx is open "
+                                                    "on computer LAB-07 (user anna) since 10:42"});
+  EXPECT_EQ(FileText("Sessions/B.qlx"), "a student's work");
+  EXPECT_FALSE(std::filesystem::exists("Sessions/A.qlx"));
+
+  replace.Now = taken + std::chrono::minutes(11);  // stale: that program is gone
   EXPECT_TRUE(CreateClass(replace, {}).Complete());
   EXPECT_EQ(FileBytes(SessionFilePath("B")).size(), SessionRecordSize);
 }

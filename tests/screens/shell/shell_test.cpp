@@ -237,6 +237,43 @@ class ShellTest : public QObject {
     QCOMPARE(icon, QMessageBox::Warning);
   }
 
+  // When another program holds the session: the buttons the student has, by mouse or keys.
+  void lockChoiceIsTheButtonPressed_data() {
+    QTest::addColumn<bool>("mayTakeOver");
+    QTest::addColumn<QString>("pressed");  // a button's text, or a key
+    QTest::addColumn<LockChoice>("choice");
+    QTest::newRow("read-only") << false << "Open Read-Only" << LockChoice::ReadOnly;
+    QTest::newRow("take over") << true << "Take Over" << LockChoice::TakeOver;
+    QTest::newRow("cancel") << true << "Cancel" << LockChoice::Cancel;
+    QTest::newRow("Escape") << true << "Escape" << LockChoice::Cancel;
+    QTest::newRow("Enter: the default") << false << "Enter" << LockChoice::Cancel;
+  }
+  void lockChoiceIsTheButtonPressed() {
+    QFETCH(bool, mayTakeOver);
+    QFETCH(QString, pressed);
+    QFETCH(LockChoice, choice);
+    RestoreRealSeams();
+    QStringList names;
+    QString told;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      told = box->text();
+      for (QAbstractButton* button : box->buttons()) {
+        names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).remove('&');
+        if (button->text().remove('&') == pressed) button->click();
+      }
+      if (pressed == QStringLiteral("Escape")) QTest::keyClick(box, Qt::Key_Escape);
+      if (pressed == QStringLiteral("Enter")) QTest::keyClick(box, Qt::Key_Return);
+    });
+    const QString text = QStringLiteral("Session ROAD is open on computer LAB-07 (user anna).");
+    QCOMPARE(int(LockChoiceDialog(text, mayTakeOver)), int(choice));
+    QCOMPARE(told, text);
+    names.sort();
+    QCOMPARE(names, mayTakeOver ? QStringList({"Cancel", "Open Read-Only", "Take Over"})
+                                : QStringList({"Cancel", "Open Read-Only"}));
+  }
+
   void infoDialogIsAnInformationBoxWithOk() {
     RestoreRealSeams();
     QString caption, text;

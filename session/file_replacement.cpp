@@ -30,8 +30,9 @@ bool WriteAll(int file, std::string_view bytes, const FileCalls& calls) {
 
 // Writes the bytes to a new file at the draft path, flushes it to the disk and closes it. A
 // draft that cannot be completed is removed; a file that was there already is never touched.
-bool WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls) {
-  const int file = calls.Open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+bool WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls,
+                mode_t mode) {
+  const int file = calls.Open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (file < 0) return false;
   const bool flushed = WriteAll(file, bytes, calls) && calls.Sync(file) == 0;
   const bool closed = calls.Close(file) == 0;
@@ -42,12 +43,13 @@ bool WriteDraft(const std::string& draft, std::string_view bytes, const FileCall
 
 }  // namespace
 
-bool ReplaceFileWith(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+bool ReplaceFileWith(const std::string& path, std::string_view bytes, const FileCalls& calls,
+                     mode_t mode) {
   if (path.empty() || IsReadOnly(path)) return false;
   const std::filesystem::path target(path);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
   const std::string draft = NewDraftPath(path);
-  if (!WriteDraft(draft, bytes, calls)) return false;
+  if (!WriteDraft(draft, bytes, calls, mode)) return false;
   ClearStaleDrafts(folder, target.filename().string(), draft, calls.Remove);
   // The folder is opened before the rename, so that a folder that cannot be opened fails the
   // call while the previous file still stands.

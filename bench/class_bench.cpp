@@ -19,12 +19,13 @@ constexpr int ClassSize = 300;
 // The scratch class, removed when the benchmark program ends.
 class GeneratedClass {
  public:
-  GeneratedClass()
-      : folder_(std::filesystem::temp_directory_path() /
-                ("vostrelin-class-bench-" + std::to_string(::getpid()))) {
+  explicit GeneratedClass(int size)
+      : folder_(
+            std::filesystem::temp_directory_path() /
+            ("vostrelin-class-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size))) {
     std::filesystem::create_directories(folder_);
     const RecordedSession session = RecordSession("STUDENT", "A. Student");
-    for (int n = 1; n <= ClassSize; ++n)
+    for (int n = 1; n <= size; ++n)
       WriteRecordedSession(folder_, session, "S" + std::to_string(1000 + n));
   }
   ~GeneratedClass() {
@@ -41,7 +42,7 @@ class GeneratedClass {
 };
 
 void MarkGeneratedClass(benchmark::State& state) {
-  static const GeneratedClass generated;
+  static const GeneratedClass generated(ClassSize);
   for (auto _ : state) {
     const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder());
     if (!outcome.Problem.empty() || outcome.Marks.Students.size() != ClassSize)
@@ -52,6 +53,28 @@ BENCHMARK(MarkGeneratedClass)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()  // both workers
+    ->Iterations(3);
+
+// A small class of ten with a 3 GB notebook (sparse: no disk spent) left beside one session, as
+// anyone who can write a shared folder could leave it: the marking should cost about what the
+// ten sessions cost, the notebook being refused by its size unread.
+void MarkClassBesideAHugeNotebook(benchmark::State& state) {
+  static const GeneratedClass generated(10);
+  static const bool planted = [] {
+    std::filesystem::resize_file(generated.Folder() + "/S1001.notebook", std::uintmax_t{3} << 30);
+    return true;
+  }();
+  for (auto _ : state) {
+    const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder());
+    if (!planted || !outcome.Problem.empty() || outcome.Marks.Students.size() != 9 ||
+        outcome.Marks.Unreadable.size() != 1)
+      state.SkipWithError("the huge notebook was not listed beside nine marked sessions");
+  }
+}
+BENCHMARK(MarkClassBesideAHugeNotebook)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Iterations(3);
 
 }  // namespace

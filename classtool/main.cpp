@@ -17,6 +17,7 @@ void ShowProgress(int created, int students) {
 
 int RunCreate(const ClassRequest& request) {
   const ClassOutcome outcome = CreateClass(request, ShowProgress);
+  for (const std::string& warning : outcome.Warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   for (const std::string& problem : outcome.Problems) std::fprintf(stderr, "%s\n", problem.c_str());
   if (outcome.Created == 0) {
     std::fprintf(stderr, "no session file written\n");
@@ -58,13 +59,23 @@ int main(int argc, char* argv[]) try {
           ->needs(vary);
   create->add_flag("--replace", request.Replace, "Replace existing session files");
   create->add_flag("--text-records", request.TextRecords, "Write each session's text record");
-  create->add_option("--key", request.KeyPath,
-                     "The key file (default: class-key.csv in the session folder)");
+  create
+      ->add_option("--key", request.KeyPath,
+                   "The class key, every student's true parameters, readable by you only "
+                   "(default: class-key.csv beside the roster; never in the sessions folder)")
+      ->type_name("FILE");
 
   CLI::App* mark = app.add_subcommand("mark", "Mark every session file in a folder.");
   mark->add_option("--sessions", sessionFolder, SessionFolderHelp)->type_name("DIR");
+  std::string keyFile;
+  mark->add_option("--key", keyFile,
+                   "The class key, beside which the marks go (default: ./class-key.csv; for an "
+                   "older class, the one in the sessions folder)")
+      ->type_name("FILE");
   std::string markFolder;
-  mark->add_option("--out", markFolder, "Where marks.csv and marks.html go (default: --sessions)")
+  mark->add_option("--out", markFolder,
+                   "Where marks.csv and marks.html go, readable by you only (default: the class "
+                   "key's folder; never the sessions folder)")
       ->type_name("DIR");
 
   CLI11_PARSE(app, argc, argv);
@@ -76,7 +87,7 @@ int main(int argc, char* argv[]) try {
   if (*seedOption) request.Seed = seed;
   request.SessionFolder = sessions.Folder;
   if (*create) return RunCreate(request);
-  return MarkClassCommand(sessions.Folder, markFolder);
+  return MarkClassCommand(sessions.Folder, keyFile, markFolder);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
   return 1;

@@ -2,11 +2,14 @@
 
 #include <iostream>
 
+#include "model/classwork/answer_places.h"
 #include "model/classwork/class_marks_files.h"
 
-int MarkClassCommand(const std::string& sessionFolder, const std::string& outFolder) {
-  const MarkingOutcome outcome =
-      MarkClassFolder(sessionFolder, outFolder.empty() ? sessionFolder : outFolder);
+int MarkClassCommand(const std::string& sessionFolder, const std::string& keyFile,
+                     const std::string& outFolder) {
+  const MarksPlace place = ChooseMarksPlace(sessionFolder, keyFile, outFolder);
+  for (const std::string& warning : place.Warnings) std::cerr << warning << "\n";
+  const MarkingOutcome outcome = MarkClassFolder(sessionFolder, place.Folder);
   for (const UnreadableFile& file : outcome.Marks.Unreadable)
     std::cerr << file.FileName << ": not marked, " << file.Problem << "\n";
   if (!outcome.Problem.empty()) {

@@ -34,8 +34,9 @@ int WriteAll(int file, std::string_view bytes, const FileCalls& calls) {
 
 // Writes the bytes to a new file at the draft path, flushes it to the disk and closes it. A
 // draft that cannot be completed is removed; a file that was there already is never touched.
-int WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls) {
-  const int file = calls.Open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+int WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls& calls,
+               mode_t mode) {
+  const int file = calls.Open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (file < 0) return errno;
   int error = WriteAll(file, bytes, calls);
   if (error == 0 && calls.Sync(file) != 0) error = errno;
@@ -47,8 +48,8 @@ int WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls
 
 }  // namespace
 
-SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes,
-                           const FileCalls& calls) {
+SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes, const FileCalls& calls,
+                           mode_t mode) {
   if (path.empty() || IsReadOnly(path)) return {SaveFailure::Unknown};
   const std::filesystem::path target(path);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
@@ -56,7 +57,7 @@ SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes,
     return SaveResult{FailureOfWriteInto(folder, error)};
   };
   const std::string draft = NewDraftPath(path);
-  if (const int error = WriteDraft(draft, bytes, calls); error != 0) return failed(error);
+  if (const int error = WriteDraft(draft, bytes, calls, mode); error != 0) return failed(error);
   ClearStaleDrafts(folder, target.filename().string(), draft, calls.Remove);
   // The folder is opened before the rename, so that a folder that cannot be opened fails the
   // call while the previous file still stands.

@@ -1,6 +1,6 @@
 #include "session/session_file.h"
 
-#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "session/file_replacement.h"
@@ -23,13 +23,15 @@ bool LeavesSessionFolder(std::string_view reference) {
          reference.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
 }
 
-bool ReadSessionRecord(const std::string& path, TSessionRecord& record) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  const bool complete = std::fread(&record, SessionRecordSize, 1, file) == 1 &&
-                        std::fgetc(file) == EOF && !std::ferror(file);
-  std::fclose(file);
-  return complete;
+BoundedFile ReadSessionRecord(const std::string& path, TSessionRecord& record) {
+  BoundedFile file = ReadFileBounded(path, SessionRecordSize);
+  if (IsOneRecord(file)) std::memcpy(&record, file.Bytes.data(), SessionRecordSize);
+  file.Bytes = {};
+  return file;
+}
+
+bool IsOneRecord(const BoundedFile& file) {
+  return file.State == FileRead::Whole && file.Size == SessionRecordSize;
 }
 
 std::optional<std::string> SessionFileName(std::string_view folder, std::string_view reference) {
@@ -49,7 +51,7 @@ bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_vi
   const auto path = SessionFileName(folder, reference);
   if (!path) return false;
   auto loaded = std::make_unique<TSessionRecord>();
-  if (!ReadSessionRecord(*path, *loaded)) return false;
+  if (!IsOneRecord(ReadSessionRecord(*path, *loaded))) return false;
   BringIntoRange(*loaded, catalogues);
   record = *loaded;
   return true;

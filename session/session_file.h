@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "session/bounded_file.h"
 #include "session/save_failure.h"
 #include "session/session_repair.h"
 
@@ -30,10 +31,14 @@ std::optional<std::string> SessionFileName(std::string_view folder, std::string_
 bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_view reference,
                  const CatalogueLimits& catalogues);
 
-// Reads the file at the path over the record as it is, unchecked and not brought into range;
-// false when it cannot be opened or is not exactly one record long (the record may then hold
-// part of the file).
-bool ReadSessionRecord(const std::string& path, TSessionRecord& record);
+// Reads the file at the path over the record as it is, unchecked and not brought into range,
+// when it is exactly one record long (IsOneRecord); else the record stays as it was. A file
+// larger than one record is refused before anything of it is read. What was found, as
+// ReadFileBounded tells it, without the bytes (they are in the record).
+BoundedFile ReadSessionRecord(const std::string& path, TSessionRecord& record);
+
+// The file read was exactly one record.
+bool IsOneRecord(const BoundedFile& file);
 
 // Writes the record to the file in the folder named by its SessionReference. A session kept
 // under its old name is first moved to its UTF-8 names, its notebook and text record with it

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <utility>
 
+#include "model/classwork/answer_places.h"
 #include "model/classwork/class_key.h"
 #include "model/classwork/roster_check.h"
 #include "model/report/session_text_record.h"
@@ -29,7 +31,10 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
   ClassOutcome outcome;
   outcome.Seed = request.Seed ? *request.Seed : std::random_device()();
   const std::string& folder = request.SessionFolder;
-  outcome.KeyPath = request.KeyPath.empty() ? DefaultClassKeyPath(folder) : request.KeyPath;
+  outcome.KeyPath =
+      request.KeyPath.empty() ? DefaultClassKeyPath(request.RosterPath) : request.KeyPath;
+  if (std::string warning = KeyPlaceWarning(outcome.KeyPath, folder); !warning.empty())
+    outcome.Warnings.push_back(std::move(warning));
   const Roster roster = LoadRoster(request.RosterPath);
   outcome.Students = static_cast<int>(roster.Rows.size());
   const CheckedRoster checked =
@@ -61,7 +66,7 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
       outcome.Problems.push_back(LineProblem(member.Line, TextRecordFailedMessage));
     if (progress) progress(outcome.Created, outcome.Students);
   }
-  if (!ReplaceFileWith(outcome.KeyPath, ClassKeyText(keyRows)))
+  if (!ReplaceFileWith(outcome.KeyPath, ClassKeyText(keyRows), RealFileCalls(), OwnerOnlyFileMode))
     outcome.Problems.push_back("the key file " + outcome.KeyPath + " could not be written");
   return outcome;
 }

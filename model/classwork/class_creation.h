@@ -10,13 +10,13 @@
 // Creating a whole class of sessions from a roster (roster.h): every row checked first
 // (roster_check.h), then, only when no row has a problem, one session file per row made as
 // the creation screen makes it (FillSessionHeader on a freshly reset record, SaveSession), its
-// text record when asked, and the class key (class_key.h). Used by vostrelin-class create and
-// by the creation screen's "Create class...".
+// text record when asked, and the class key (class_key.h), readable by its owner only. Used by
+// vostrelin-class create and by the creation screen's "Create class...".
 
 struct ClassRequest {
   std::string SessionFolder;  // where the sessions are made
   std::string RosterPath;
-  std::string KeyPath;  // empty: class-key.csv in the session folder
+  std::string KeyPath;  // empty: class-key.csv beside the roster
   bool Vary = false;
   std::optional<std::uint64_t> Seed;  // for --vary; none: a seed from the system's entropy
   bool Replace = false;  // never a session open in a program (its lock held and not stale)
@@ -31,7 +31,8 @@ struct ClassOutcome {
   int Students = 0;  // rows of the roster
   int Created = 0;   // session files written
   std::string KeyPath;
-  std::uint64_t Seed = 0;  // the seed the draws used
+  std::vector<std::string> Warnings;  // the key lies in the sessions folder (KeyPlaceWarning)
+  std::uint64_t Seed = 0;             // the seed the draws used
 
   // Every session file, text record and the key were written.
   bool Complete() const { return Problems.empty() && Created == Students; }

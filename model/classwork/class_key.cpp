@@ -1,7 +1,9 @@
 #include "model/classwork/class_key.h"
 
 #include <charconv>
+#include <filesystem>
 
+#include "model/classwork/answer_places.h"
 #include "model/classwork/roster.h"
 #include "model/text/csv_text.h"
 #include "model/text/latin1.h"
@@ -18,8 +20,8 @@ std::string ShortestText(float value) {
 
 }  // namespace
 
-std::string DefaultClassKeyPath(const std::string& sessionFolder) {
-  return sessionFolder + "/class-key.csv";
+std::string DefaultClassKeyPath(const std::string& rosterPath) {
+  return (std::filesystem::path(rosterPath).parent_path() / ClassKeyName).string();
 }
 
 std::string ClassKeyRow(const TSessionRecord& record) {

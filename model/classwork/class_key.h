@@ -10,8 +10,8 @@
 // parameter columns of the roster, one row per session in roster order; each number as the
 // shortest text that reads back as the stored 4-byte float.
 
-// class-key.csv in the session folder.
-std::string DefaultClassKeyPath(const std::string& sessionFolder);
+// class-key.csv beside the roster, in the supervisor's own folder (answer_places.h).
+std::string DefaultClassKeyPath(const std::string& rosterPath);
 
 // The key's row for a created session record.
 std::string ClassKeyRow(const TSessionRecord& record);

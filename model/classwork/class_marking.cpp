@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
 #include "model/classwork/class_session_file.h"
+#include "model/results/notebook_reading.h"
 #include "session/session_names.h"
 
 namespace {
@@ -34,15 +32,6 @@ std::vector<std::filesystem::path> SessionFiles(const std::filesystem::path& fol
   return files;
 }
 
-// The notebook's whole text; empty when there is none or it cannot be read.
-std::string NotebookText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 FileMarks MarkFile(const std::filesystem::path& path) {
   try {
     ClassSessionFile session = ReadClassSessionFile(path);
@@ -52,8 +41,12 @@ FileMarks MarkFile(const std::filesystem::path& path) {
     // A session is marked once, under the name it is found by.
     const std::filesystem::path found = FoundSessionPath(folder, reference, SessionFileExtension);
     if (found.filename() != path.filename()) return {std::nullopt, {}, true};
-    const std::string notebook = FoundSessionPath(folder, reference, NotebookExtension);
-    return {MarkStudent(*session.Record, NotebookText(notebook)), {}};
+    const NotebookText notebook =
+        ReadNotebookText(FoundSessionPath(folder, reference, NotebookExtension));
+    // A notebook too large to be one is told: marked without it, the session would lose its
+    // temperatures unseen.
+    if (!notebook.Problem.empty()) return {std::nullopt, notebook.Problem};
+    return {MarkStudent(*session.Record, notebook.Text), {}};
   } catch (const std::exception& failure) {  // e.g. out of memory: this file only
     return {std::nullopt, std::string("could not be marked: ") + failure.what()};
   }

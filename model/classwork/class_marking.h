@@ -30,7 +30,9 @@ using MarkingProgress = std::function<bool(std::size_t marked, std::size_t total
 // where there is one), each session once under the name it is found by (session_names.h): a
 // session kept under both its UTF-8 and its old name is marked under the UTF-8 one. The files
 // are shared out among `workers` threads (0: one per core); a file that cannot be marked is
-// listed with its reason and the rest are marked. When progress asks to stop, the files being
-// marked are finished, no further one is started and the marks come back cancelled and empty.
+// listed with its reason and the rest are marked; so is a session whose notebook is larger than
+// a notebook can be (NotebookSizeLimit), which is not read. When progress asks to stop, the
+// files being marked are finished, no further one is started and the marks come back cancelled
+// and empty.
 ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers = 0,
                      const MarkingProgress& progress = {});

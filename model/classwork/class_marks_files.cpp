@@ -21,8 +21,11 @@ MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder) {
   const std::filesystem::path out(outFolder);
   outcome.CsvPath = (out / MarksCsvName).string();
   outcome.HtmlPath = (out / MarksHtmlName).string();
-  if (!ReplaceFileWith(outcome.CsvPath, MarksCsv(outcome.Marks)) ||
-      !ReplaceFileWith(outcome.HtmlPath, MarksHtml(outcome.Marks)))
+  // The marks hold the true lifetimes: for the supervisor's eyes only.
+  if (!ReplaceFileWith(outcome.CsvPath, MarksCsv(outcome.Marks), RealFileCalls(),
+                       OwnerOnlyFileMode) ||
+      !ReplaceFileWith(outcome.HtmlPath, MarksHtml(outcome.Marks), RealFileCalls(),
+                       OwnerOnlyFileMode))
     outcome.Problem = "The marks could not be written to " + outFolder + ".";
   return outcome;
 }

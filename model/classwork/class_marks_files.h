@@ -14,10 +14,10 @@ struct MarkingOutcome {
   std::string Problem;  // why the marks were not written; empty when both files were
 };
 
-// Writes the marks as marks.csv and marks.html into the output folder, each replacing an older
-// one only once it is complete. Marks of a folder that could not be read, or of a cancelled
-// marking, write nothing and say why. Files that could not be marked are listed in the marks,
-// not a problem.
+// Writes the marks as marks.csv and marks.html into the output folder, readable by their owner
+// only, each replacing an older one only once it is complete. Marks of a folder that could not be
+// read, or of a cancelled marking, write nothing and say why. Files that could not be marked are
+// listed in the marks, not a problem.
 MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder);
 
 // Marks every session file of the sessions folder and writes the marks into the output folder.

@@ -25,14 +25,14 @@ ClassSessionFile Refused(std::string problem) {
 ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return Refused("not a file");
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return Refused("cannot be read");
-  if (size != SessionRecordSize) {
-    return Refused("wrong size: " + std::to_string(size) + " bytes, a session file has " +
+  auto record = std::make_unique<TSessionRecord>();
+  const BoundedFile file = ReadSessionRecord(path.string(), *record);
+  if (file.State != FileRead::Whole && file.State != FileRead::TooLarge)
+    return Refused("cannot be read");
+  if (!IsOneRecord(file)) {
+    return Refused("wrong size: " + std::to_string(file.Size) + " bytes, a session file has " +
                    std::to_string(SessionRecordSize));
   }
-  auto record = std::make_unique<TSessionRecord>();
-  if (!ReadSessionRecord(path.string(), *record)) return Refused("cannot be read");
   if (record->Signature.Text() != SessionSignature)
     return Refused("not a Vostrelin session file (another program's, or damaged)");
 

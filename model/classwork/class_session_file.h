@@ -14,5 +14,6 @@ struct ClassSessionFile {
 
 // Reads the file as a session: exactly one 663,188-byte record that carries the program's
 // signature, holds every value within its range (a file that needs repairing is damaged) and
-// names the session of its own file name (its UTF-8 name or its old one, NamesSession).
+// names the session of its own file name (its UTF-8 name or its old one, NamesSession). A larger
+// file is refused before anything of it is read.
 ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path);

@@ -1,8 +1,7 @@
 #include "model/classwork/roster.h"
 
-#include <fstream>
+#include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "model/classwork/csv_reader.h"
 #include "model/text/latin1.h"
@@ -116,9 +115,11 @@ Roster ReadRoster(std::string_view text) {
 }
 
 Roster LoadRoster(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {{}, {{0, "cannot read the roster " + path}}};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ReadRoster(text.str());
+  const BoundedFile file = ReadFileBounded(path, RosterSizeLimit);
+  if (file.State == FileRead::TooLarge) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return {{}, {{0, TooLargeMessage(name, RosterSizeLimit)}}};
+  }
+  if (file.State != FileRead::Whole) return {{}, {{0, "cannot read the roster " + path}}};
+  return ReadRoster(file.Bytes);
 }

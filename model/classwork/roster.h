@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/classwork/roster_problem.h"
+#include "session/bounded_file.h"
 #include "session/indexed_array.h"
 #include "session/parameter_ranges.h"
 
@@ -47,5 +49,9 @@ struct Roster {
 // header's, no student at all.
 Roster ReadRoster(std::string_view text);
 
-// Reads the roster file at the path; a file that cannot be read is a problem of line 0.
+// A roster of a thousand students is about 100 KB; a larger file than this is not read.
+constexpr std::uint64_t RosterSizeLimit = Megabytes(4);
+
+// Reads the roster file at the path; a file that cannot be read, or one beyond the limit
+// ("roster.csv is larger than 4 MB: not read."), is a problem of line 0.
 Roster LoadRoster(const std::string& path);

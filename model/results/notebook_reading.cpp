@@ -1,8 +1,8 @@
 #include "model/results/notebook_reading.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "model/notebook/notebook_file.h"
 #include "model/notebook/notebook_schema.h"
@@ -83,12 +83,21 @@ Notebook ParseNotebook(std::string_view text, std::string_view reference) {
   return notebook;
 }
 
+NotebookText ReadNotebookText(const std::string& path) {
+  BoundedFile file = ReadFileBounded(path, NotebookSizeLimit);
+  if (file.State == FileRead::TooLarge) {
+    return {{},
+            TooLargeMessage(std::filesystem::path(path).filename().string(), NotebookSizeLimit)};
+  }
+  return {std::move(file.Bytes), {}};
+}
+
 Notebook ReadNotebook(std::string_view folder, std::string_view reference) {
   const std::optional<std::string> path = NotebookFileName(folder, reference);
   if (!path) return {};
-  std::ifstream file(*path, std::ios::binary);
-  if (!file) return {};
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const NotebookText text = ReadNotebookText(*path);
   // The notebook names its session in UTF-8; the record's reference is Latin-1.
-  return ParseNotebook(text, Utf8FromLatin1(reference));
+  Notebook notebook = ParseNotebook(text.Text, Utf8FromLatin1(reference));
+  notebook.Problem = text.Problem;
+  return notebook;
 }

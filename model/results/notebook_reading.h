@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "session/bounded_file.h"
 #include "session/indexed_array.h"
 #include "session/session_record.h"
 
@@ -43,7 +45,21 @@ struct NotebookMeasurement {
 // A session without a notebook (or an empty one) has nothing recorded for any measurement.
 struct Notebook {
   OneBased<NotebookMeasurement, MeasurementCount> Measurements{};
+  std::string Problem;  // why the notebook file was not read (TooLargeMessage); empty when it was
 };
+
+// A whole session's notebook is a few kilobytes (the three measurements of a typical road: 4 KB);
+// a file beyond this limit is no notebook of ours and is not read.
+constexpr std::uint64_t NotebookSizeLimit = Megabytes(16);
+
+// The text of a notebook file, read up to the limit.
+struct NotebookText {
+  std::string Text;  // empty when the file is missing, unreadable or too large
+  std::string
+      Problem;  // for a file beyond the limit: "ABC.notebook is larger than 16 MB: not read."
+};
+
+NotebookText ReadNotebookText(const std::string& path);
 
 // Reads notebook text forgivingly: lines that are not one JSON object (a torn last line,
 // garbage), lines of another reference, events of no measurement 1..10 and unknown fields are
@@ -53,5 +69,6 @@ struct Notebook {
 Notebook ParseNotebook(std::string_view text, std::string_view reference);
 
 // The notebook of the session with the reference (the record's Latin-1 text), read from
-// NotebookFileName(folder, reference); a missing or unreadable file reads as no notebook.
+// NotebookFileName(folder, reference) by ReadNotebookText; a missing, unreadable or too large
+// file reads as no notebook, the last with its Problem.
 Notebook ReadNotebook(std::string_view folder, std::string_view reference);

@@ -52,11 +52,14 @@ void SaveBytes(const QString& path, std::string_view bytes) {
 }  // namespace
 
 void TFRMRS::Refresh() {
-  results_ = ComputeResults(
-      session_.Session, ReadNotebook(session_.Folder(), session_.Session.SessionReference.Text()));
+  const Notebook notebook =
+      ReadNotebook(session_.Folder(), session_.Session.SessionReference.Text());
+  results_ = ComputeResults(session_.Session, notebook);
   ShowTable();
   ShowPlot();
   FitSummaryLabel->setText(QString::fromStdString(FitSummaryText(results_.Fit)));
+  // The results stand without the notebook's values; the student is told why they are missing.
+  if (!notebook.Problem.empty()) InfoDialog(QString::fromStdString(notebook.Problem));
 }
 
 void TFRMRS::ShowTable() {

@@ -34,9 +34,10 @@ std::unique_ptr<QProgressDialog> NewProgressDialog(QWidget* window, QProgressBar
 
 }  // namespace
 
-ClassMarkingRun::ClassMarkingRun(std::string folder, QWidget* window)
+ClassMarkingRun::ClassMarkingRun(std::string folder, std::string outFolder, QWidget* window)
     : QObject(window),
       folder_(std::move(folder)),
+      outFolder_(std::move(outFolder)),
       bar_(new QProgressBar),
       dialog_(NewProgressDialog(window, bar_)) {
   connect(dialog_.get(), &QProgressDialog::canceled, this, [this] { worker_.request_stop(); });
@@ -69,8 +70,7 @@ void ClassMarkingRun::Finish(ClassMarks marks) {
   dialog_->reset();  // closes it
   // Cancelled after the last file was marked: still nothing is written.
   if (worker_.get_stop_token().stop_requested()) marks.Cancelled = true;
-  // The marks go beside the sessions, as the command-line tool writes them by default.
-  const MarkingOutcome outcome = WriteClassMarks(std::move(marks), folder_);
+  const MarkingOutcome outcome = WriteClassMarks(std::move(marks), outFolder_);
   deleteLater();
   if (!outcome.Problem.empty()) {
     InfoDialog(QString::fromStdString(outcome.Problem));

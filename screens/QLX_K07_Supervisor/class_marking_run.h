@@ -13,14 +13,14 @@
 // One "Mark class...": the sessions of a folder are marked on a thread of its own while a
 // window-modal progress dialog counts the files and offers Cancel, so the window's thread stays
 // free to paint. Once the marking is complete, the window's thread writes marks.csv and
-// marks.html beside the sessions and opens the report in the browser; a cancelled marking
+// marks.html into the output folder and opens the report in the browser; a cancelled marking
 // writes nothing and says so. The run belongs to the window and deletes itself when done.
 class ClassMarkingRun : public QObject {
   Q_OBJECT
 
  public:
-  // Starts marking the folder (a path in the file system's encoding) at once.
-  ClassMarkingRun(std::string folder, QWidget* window);
+  // Starts marking the folder at once (paths in the file system's encoding).
+  ClassMarkingRun(std::string folder, std::string outFolder, QWidget* window);
   // A marking still under way is stopped and waited for; nothing is written.
   ~ClassMarkingRun() override;
 
@@ -30,6 +30,7 @@ class ClassMarkingRun : public QObject {
   void Finish(ClassMarks marks);
 
   const std::string folder_;
+  const std::string outFolder_;
   QProgressBar* bar_;  // the dialog's
   std::unique_ptr<QProgressDialog> dialog_;
   // Last, so that it is stopped and joined before anything it reports to goes.

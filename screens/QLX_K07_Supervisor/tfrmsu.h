@@ -75,10 +75,12 @@ class TFRMSU : public ScreenForm {
   void Button2Click();
   // "Create class...": one session file per row of a roster the supervisor chooses, checked
   // as "Generate session file" checks its fields; text records when "Save Text Record" is
-  // ticked. All problems, or how many sessions were made, in one message.
+  // ticked; the class key beside the roster. All problems, or how many sessions were made and
+  // where the key is, in one message, with a warning when the key lies in the sessions folder.
   void CreateClassClick();
   // "Mark class...": marks every session file of a folder the supervisor chooses, writes
-  // marks.csv and marks.html into it and opens marks.html in the desktop's browser.
+  // marks.csv and marks.html beside the class key the supervisor chooses next (warning when the
+  // key or the marks lie in the sessions folder) and opens marks.html in the desktop's browser.
   void MarkClassClick();
 
  protected:

@@ -41,6 +41,7 @@ void TFRMSU::CreateClassClick() {
 
   QStringList lines;
   for (const std::string& problem : outcome.Problems) lines << QString::fromStdString(problem);
+  for (const std::string& warning : outcome.Warnings) lines << QString::fromStdString(warning);
   if (outcome.Created > 0) lines << CreatedMessage(outcome);
   InfoDialog(lines.join(QLatin1Char('\n')));
 }

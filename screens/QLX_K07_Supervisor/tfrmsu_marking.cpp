@@ -1,13 +1,29 @@
-// "Mark class...": every session file of a folder marked off the window's thread, the report
-// opened in the browser.
+// "Mark class...": every session file of a folder marked off the window's thread, the marks
+// written beside the class key and the report opened in the browser.
 #include <QFile>
+#include <QStringList>
 
+#include "model/classwork/answer_places.h"
 #include "screens/QLX_K07_Supervisor/class_marking_run.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/shell/dialogs.h"
 
+namespace {
+
+const OpenFileRequest KeyRequest{QStringLiteral("Mark class: the class key"),
+                                 QStringLiteral("Class keys (*.csv);;All files (*)")};
+
+}  // namespace
+
 void TFRMSU::MarkClassClick() {
   const QString folder = FolderDialog(QStringLiteral("Mark class: the folder of the sessions"));
   if (folder.isEmpty()) return;
-  new ClassMarkingRun(QFile::encodeName(folder).toStdString(), this);  // the window's
+  const QString key = OpenFileDialog(KeyRequest);
+  if (key.isEmpty()) return;
+  const std::string sessions = QFile::encodeName(folder).toStdString();
+  const MarksPlace place = ChooseMarksPlace(sessions, QFile::encodeName(key).toStdString(), "");
+  QStringList warnings;
+  for (const std::string& warning : place.Warnings) warnings << QString::fromStdString(warning);
+  if (!warnings.isEmpty()) InfoDialog(warnings.join(QLatin1Char('\n')));
+  new ClassMarkingRun(sessions, place.Folder, this);  // the window's
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -215,6 +216,38 @@ TEST(ReplaceFileWith, AFailureWithoutACauseIsToldFromWhatStandsAtTheFolder) {
   }
   // An errno that names the cause is believed whatever stands there now.
   EXPECT_EQ(FailureOfWriteInto("folder", ENOSPC), SaveFailure::DiskFull);
+}
+
+// The supervisor's answers are made readable by their owner only from the moment the draft is
+// created, so that no reader ever finds them open, and a replaced file that was open to all
+// becomes owner-only too. The umask is cleared, so that only the mode asked for narrows it.
+TEST(ReplaceFileWith, MakesTheFileWithTheModeAskedFromTheStart) {
+  namespace fs = std::filesystem;
+  const struct {
+    mode_t mode;
+    fs::perms perms;
+  } cases[] = {{SharedFileMode, fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::group_write |
+                                    fs::perms::others_read | fs::perms::others_write},
+               {OwnerOnlyFileMode, fs::perms::owner_read | fs::perms::owner_write}};
+  const mode_t umaskBefore = ::umask(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    ScratchFolder folder(false);
+    std::ofstream("target.csv") << "earlier";
+    fs::permissions("target.csv", fs::perms(0644));
+    std::vector<mode_t> draftModes;
+    FileCalls calls = RealFileCalls();
+    calls.Open = [&draftModes](const char* path, int flags, mode_t mode) {
+      if ((flags & O_CREAT) != 0) draftModes.push_back(mode);
+      return RealFileCalls().Open(path, flags, mode);
+    };
+    ASSERT_TRUE(ReplaceFileWith("target.csv", "answers", calls, c.mode));
+    EXPECT_EQ(draftModes, std::vector<mode_t>{c.mode});
+    EXPECT_EQ(fs::status("target.csv").permissions(), c.perms);
+    EXPECT_EQ(FileText("target.csv"), "answers");
+  }
+  ::umask(umaskBefore);
 }
 
 }  // namespace

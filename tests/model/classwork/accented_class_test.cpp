@@ -43,8 +43,8 @@ TEST(AccentedClass, IsCreatedUnderUtf8NamesLoggedInToAndMarkedWithTemperaturesAn
   request.TextRecords = true;
   ASSERT_TRUE(CreateClass(request, {}).Complete());
   EXPECT_EQ(SessionFolderNames(),
-            (std::set<std::string>{"class-key.csv", "M\xC3\x9CLLER.qlx", "M\xC3\x9CLLER.txt",
-                                   "\xC3\x89LODIE.qlx", "\xC3\x89LODIE.txt"}));
+            (std::set<std::string>{"M\xC3\x9CLLER.qlx", "M\xC3\x9CLLER.txt", "\xC3\x89LODIE.qlx",
+                                   "\xC3\x89LODIE.txt"}));
 
   // The login field gives the reference in Latin-1 capitals.
   LabSession lab(WorkingSessionFolder);

@@ -1,6 +1,7 @@
 #include "model/classwork/class_creation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -68,7 +69,7 @@ TEST(ClassCreation, WritesTheBytesTheCreationScreenWrites) {
   EXPECT_EQ(FileBytes(SessionFilePath("XYZ")).size(), SessionRecordSize);
 
   EXPECT_EQ(FileText("Sessions/ABC.txt"), System1TextRecord);
-  EXPECT_EQ(FileText("Sessions/class-key.csv"),
+  EXPECT_EQ(FileText("class-key.csv"),
             "reference,name,system,molecular_weight,fluorophore_percent,absorption_scaling,"
             "quantum_yield,lifetime_ns,min_temperature_c,max_temperature_c,"
             "activation_energy_kj_mol\r\n"
@@ -140,6 +141,45 @@ TEST(ClassCreation, TheSessionFolderAndTheKeyGoWhereTold) {
   EXPECT_TRUE(std::filesystem::exists("key.csv"));
 }
 
+// The key goes beside the roster, in the supervisor's folder, readable by its owner only (the
+// umask cleared: the mode is the key's own); a key kept in the sessions folder, however the path
+// is spelt, is written all the same and warned about.
+TEST(ClassCreation, TheKeyStaysWithTheSupervisorReadableByTheOwnerOnly) {
+  const struct {
+    const char* key;  // the --key given; empty: the default
+    const char* written;
+    bool warned;
+  } cases[] = {
+      {"", "supervisor/class-key.csv", false},
+      {"elsewhere.csv", "elsewhere.csv", false},
+      {"Sessions/../Sessions/key.csv", "Sessions/key.csv", true},
+      {"./Sessions/key.csv", "Sessions/key.csv", true},
+  };
+  const mode_t umaskBefore = ::umask(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const ScratchFolder folder;
+    std::filesystem::create_directory("supervisor");
+    std::ofstream("supervisor/roster.csv", std::ios::binary) << "reference,password,name\nA,p,n\n";
+    ClassRequest request = RosterRequest();
+    request.RosterPath = "supervisor/roster.csv";
+    request.KeyPath = c.key;
+    const ClassOutcome outcome = CreateClass(request, {});
+    EXPECT_TRUE(outcome.Complete());
+    EXPECT_EQ(std::filesystem::status(c.written).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (c.warned) {
+      EXPECT_EQ(outcome.Warnings,
+                std::vector<std::string>{"Warning: the class key " + outcome.KeyPath +
+                                         " is in the sessions folder Sessions, where students "
+                                         "can read it. Keep it in a folder of your own."});
+    } else {
+      EXPECT_TRUE(outcome.Warnings.empty());
+    }
+  }
+  ::umask(umaskBefore);
+}
+
 // Forty students of system 1: the lifetime and activation energy drawn within ±20 % of 5.77 ns
 // and 6.21 kJ/mol, the quantum yield within the roster's sub-range, the rest as the defaults.
 class ClassVariation : public testing::Test {
@@ -160,7 +200,7 @@ class ClassVariation : public testing::Test {
     const ClassOutcome outcome = CreateClass(request, {});
     EXPECT_TRUE(outcome.Complete());
     EXPECT_EQ(outcome.Seed, seed);
-    return FileText("Sessions/class-key.csv");
+    return FileText("class-key.csv");
   }
 
   ScratchFolder folder_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -301,6 +302,47 @@ TEST_F(ClassFolder, MarksASessionUnderItsOldNameAndASessionWithBothNamesOnce) {
     }
     EXPECT_EQ(student.Name, "Eva Engine");  // not the old copy's
     EXPECT_EQ(student.Fit.ActivationEnergy, plain.Fit.ActivationEnergy);
+  }
+}
+
+// Bytes this process has read from files so far (Linux's count of read calls); none where the
+// system keeps no count.
+std::optional<std::uint64_t> BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t count = 0;
+  while (io >> name >> count)
+    if (name == "rchar:") return count;
+  return std::nullopt;
+}
+
+// Anyone who can write the shared folder can leave a huge file beside a session: a sparse
+// notebook of 3 GB (no disk spent) beside PLAIN. That session is listed with the notebook named,
+// nothing of the notebook is read, and the rest of the class is marked.
+TEST_F(ClassFolder, ANotebookTooLargeToBeOneIsListedUnreadAndTheRestMarked) {
+  const fs::path folder = scratch_.Path() / "Sessions";
+  WriteRecordedSession(folder, *recorded_, "PLAIN");
+  fs::resize_file(folder / "PLAIN.notebook", std::uint64_t{3} << 30);
+
+  const std::optional<std::uint64_t> readBefore = BytesReadSoFar();
+  const MarkingOutcome outcome = MarkClassFolder(folder.string(), scratch_.Path().string());
+  const std::optional<std::uint64_t> readAfter = BytesReadSoFar();
+
+  ASSERT_EQ(outcome.Problem, "");
+  std::map<std::string, std::string> unreadable;
+  for (const UnreadableFile& file : outcome.Marks.Unreadable)
+    unreadable[file.FileName] = file.Problem;
+  EXPECT_EQ(unreadable.size(), 4u);  // DAMAGED, OTHER and SHORT, as before, and PLAIN
+  EXPECT_EQ(unreadable["PLAIN.qlx"], "PLAIN.notebook is larger than 16 MB: not read.");
+  ASSERT_EQ(outcome.Marks.Students.size(), 2u);
+  EXPECT_EQ(outcome.Marks.Students[0].Reference, "ENGINE");
+  EXPECT_EQ(outcome.Marks.Students[0].Measurements.size(), std::size_t{Measurements});
+  EXPECT_EQ(outcome.Marks.Students[1].Reference, "FRESH");
+  EXPECT_NE(FileText(scratch_.Path() / MarksHtmlName).find("PLAIN.notebook is larger than"),
+            std::string::npos);
+  // The six session files and ENGINE's notebook: a few megabytes, not the notebook's gigabytes.
+  if (readBefore && readAfter) {
+    EXPECT_LT(*readAfter - *readBefore, Megabytes(64));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -164,6 +165,20 @@ class ResultsTest : public QObject {
     // Measurements 1, 2 and 4 are fitted; 3 (timing), 5 (not analysed) and 6 (no σ) are not.
     QCOMPARE(PlottedPoints(), 3);
     QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
+  }
+
+  // A notebook far larger than any notebook (3 GB, sparse: no disk spent) is not read: the
+  // student is told so by its name, and the table shows the record as with no notebook.
+  void aNotebookTooLargeToBeOneIsToldAndNotRead() {
+    TwoGoodMeasurements();
+    std::filesystem::resize_file("Sessions/ABC.notebook", std::uintmax_t{3} << 30);
+    Open();
+    QCOMPARE(bench->recorder.infos,
+             QStringList{QStringLiteral("ABC.notebook is larger than 16 MB: not read.")});
+    QCOMPARE(rs->ResultsTable->rowCount(), 2);
+    QCOMPARE(Cell(0, 1), QString());  // the notebook's temperature: not recorded
+    QVERIFY(Cell(0, NotesColumn).contains(QStringLiteral("(no notebook)")));
+    QCOMPARE(PlottedPoints(), 0);
   }
 
   void beneathThePlotWhatTheFitNeedsOrItsResult() {

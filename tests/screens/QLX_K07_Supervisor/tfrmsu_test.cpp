@@ -511,10 +511,25 @@ class SessionCreationTest : public QObject {
     QCOMPARE(bench_->recorder.openRequests.size(), 1);
     QCOMPARE(bench_->recorder.infos,
              QStringList{QStringLiteral("2 session files created.\nThe true parameters are in "
-                                        "Sessions/class-key.csv.")});
-    for (const char* file : {"ABC.qlx", "ABC.txt", "DEF.qlx", "DEF.txt", "class-key.csv"})
-      QVERIFY2(std::filesystem::exists(std::filesystem::path("Sessions") / file), file);
+                                        "class-key.csv.")});
+    QCOMPARE(SessionsFolderNames(), (QStringList{"ABC.qlx", "ABC.txt", "DEF.qlx", "DEF.txt"}));
     QCOMPARE(FileBytes(SessionFilePath("DEF")).size(), std::size_t{663188});
+    // The key beside the roster, for the supervisor's eyes only.
+    QCOMPARE(std::filesystem::status("class-key.csv").permissions(),
+             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+
+  // A roster kept in the sessions folder would put the key beside it, where students read it:
+  // the class is made and the message warns.
+  void createClassWarnsOfAKeyInTheSessionsFolder() {
+    std::ofstream("Sessions/roster.csv", std::ios::binary) << "reference,password,name\nA,p,n\n";
+    bench_->recorder.openFileAnswer = QStringLiteral("Sessions/roster.csv");
+    Click(su_->CreateClassButton);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral(
+                 "Warning: the class key Sessions/class-key.csv is in the sessions folder "
+                 "Sessions, where students can read it. Keep it in a folder of your own.\n"
+                 "1 session files created.\nThe true parameters are in Sessions/class-key.csv.")});
   }
 
   void createClassShowsEveryProblemAtOnceAndWritesNothing() {
@@ -541,27 +556,39 @@ class SessionCreationTest : public QObject {
     QCOMPARE(bench_->recorder.notes, QStringList{QStringLiteral("Supervisor activated")});
   }
 
-  // The class is marked in the folder chosen, the report written beside the sessions and
-  // opened in the browser; a cancelled choice does nothing, a folder that cannot be read is told.
+  // The class is marked in the folder chosen, the report written beside the class key chosen
+  // next and opened in the browser; a cancelled choice does nothing, a folder that cannot be read
+  // is told.
   void markClassOpensTheReportOfTheChosenFolder() {
     WriteSessionFile(*CreatedRecord("ONE"));
     const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
-    const QString report = folder + QStringLiteral("/marks.html");
+    const QString supervisor = SupervisorFolderWithKey();
+    const QString report = supervisor + QStringLiteral("/marks.html");
 
-    Click(su_->MarkClassButton);  // cancelled
+    Click(su_->MarkClassButton);  // no folder chosen
     QCOMPARE(bench_->recorder.folderCaptions.size(), 1);
+    QVERIFY(bench_->recorder.openRequests.isEmpty());
+    bench_->recorder.folderAnswer = folder;
+    bench_->recorder.openFileAnswer.clear();
+    Click(su_->MarkClassButton);  // no key chosen
+    QCOMPARE(bench_->recorder.openRequests.size(), 1);
+    QCOMPARE(bench_->recorder.openRequests[0].Caption, QStringLiteral("Mark class: the class key"));
     QVERIFY(bench_->recorder.openedUrls.isEmpty());
+    QVERIFY(!MarkingDialog());
     QVERIFY(!QFile::exists(report));
 
-    bench_->recorder.folderAnswer = folder;
+    bench_->recorder.openFileAnswer = supervisor + QStringLiteral("/class-key.csv");
     Click(su_->MarkClassButton);
     QTRY_COMPARE(bench_->recorder.openedUrls, QList<QUrl>{QUrl::fromLocalFile(report)});
     QTRY_VERIFY(!MarkingDialog());  // closed and gone
-    QVERIFY(QFile::exists(folder + QStringLiteral("/marks.csv")));
+    QVERIFY(QFile::exists(supervisor + QStringLiteral("/marks.csv")));
+    QCOMPARE(std::filesystem::status(QFile::encodeName(report).toStdString()).permissions(),
+             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     QFile html(report);
     QVERIFY(html.open(QIODevice::ReadOnly));
     QVERIFY(html.readAll().contains("id=\"student-1\""));
     QVERIFY(bench_->recorder.infos.isEmpty());
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.html")));
 
     bench_->recorder.folderAnswer = QDir::current().absoluteFilePath(QStringLiteral("gone"));
     Click(su_->MarkClassButton);
@@ -572,6 +599,26 @@ class SessionCreationTest : public QObject {
     QCOMPARE(bench_->recorder.openedUrls.size(), 1);
   }
 
+  // A class made before the key moved out keeps its key in the sessions folder: it is still
+  // marked there, after a warning that the key and the marks lie where students read them.
+  void markClassWarnsOfAKeyInTheSessionsFolder() {
+    WriteSessionFile(*CreatedRecord("ONE"));
+    std::ofstream("Sessions/class-key.csv") << "reference\r\n";
+    const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
+    bench_->recorder.folderAnswer = folder;
+    bench_->recorder.openFileAnswer = folder + QStringLiteral("/class-key.csv");
+    Click(su_->MarkClassButton);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral("Warning: the class key %1/class-key.csv is in the "
+                                        "sessions folder %1, where students can read it. Keep it "
+                                        "in a folder of your own.\nWarning: the marks go into "
+                                        "the sessions folder %1, where students can read them. "
+                                        "Write them to a folder of your own.")
+                             .arg(folder)});
+    QTRY_COMPARE(bench_->recorder.openedUrls,
+                 QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/marks.html"))});
+  }
+
   // While the sessions are marked the window keeps painting under a progress dialog named for
   // assistive technology, in the desktop's colours and with the focus on Cancel; Escape or the
   // Cancel button stops the marking, which writes nothing and says so. The session's notebook is
@@ -580,7 +627,9 @@ class SessionCreationTest : public QObject {
     WriteSessionFile(*CreatedRecord("ONE"));
     const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
     const HeldNotebook notebook("Sessions/ONE.notebook");
+    const QString supervisor = SupervisorFolderWithKey();
     bench_->recorder.folderAnswer = folder;
+    bench_->recorder.openFileAnswer = supervisor + QStringLiteral("/class-key.csv");
     PaintCounter paints;
     su_->installEventFilter(&paints);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Space}) {
@@ -611,8 +660,8 @@ class SessionCreationTest : public QObject {
       QCOMPARE(bench_->recorder.infos,
                QStringList{QStringLiteral("Marking cancelled. No marks were written.")});
       QTRY_VERIFY(!dialog);
-      QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.csv")));
-      QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.html")));
+      QVERIFY(!QFile::exists(supervisor + QStringLiteral("/marks.csv")));
+      QVERIFY(!QFile::exists(supervisor + QStringLiteral("/marks.html")));
     }
     QVERIFY(bench_->recorder.openedUrls.isEmpty());
   }
@@ -627,6 +676,13 @@ class SessionCreationTest : public QObject {
  private:
   // The progress dialog of a class marking under way, if any.
   QProgressDialog* MarkingDialog() const { return su_->findChild<QProgressDialog*>(); }
+
+  // The supervisor's own folder, holding a class key; its absolute path.
+  static QString SupervisorFolderWithKey() {
+    std::filesystem::create_directory("supervisor");
+    std::ofstream("supervisor/class-key.csv") << "reference\r\n";
+    return QDir(QStringLiteral("supervisor")).absolutePath();
+  }
 
   // The roster the file-open dialog will choose.
   void WriteRoster(const char* text) {

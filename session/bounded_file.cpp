@@ -9,8 +9,9 @@
 
 namespace {
 
-// Reads a chunk at a time, so that a file smaller than its limit costs no more than its size.
-constexpr std::size_t ChunkSize = 64 * 1024;
+// Read a chunk at a time: what is held grows only with what the file gives, whatever size it
+// claims (a file being written, a pipe).
+constexpr std::size_t ChunkSize = std::size_t{64} << 10;
 
 BoundedFile Refused(FileRead state, std::uint64_t size = 0) {
   return {state, {}, size};

@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -213,7 +213,7 @@ void ReleaseLock(const std::string& path, const LockHolder& me) {
 
 std::optional<LockHolder> OpenHolder(const std::string& folder, std::string_view reference,
                                      LockClock::time_point now) {
-  const auto holder = ReadLock(LockPath(folder, reference));
+  auto holder = ReadLock(LockPath(folder, reference));
   if (!holder || StalenessOf(*holder, now) != Staleness::Fresh) return {};
   return holder;
 }

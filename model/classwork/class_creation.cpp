@@ -33,8 +33,6 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
   const std::string& folder = request.SessionFolder;
   outcome.KeyPath =
       request.KeyPath.empty() ? DefaultClassKeyPath(request.RosterPath) : request.KeyPath;
-  if (std::string warning = KeyPlaceWarning(outcome.KeyPath, folder); !warning.empty())
-    outcome.Warnings.push_back(std::move(warning));
   const Roster roster = LoadRoster(request.RosterPath);
   outcome.Students = static_cast<int>(roster.Rows.size());
   const CheckedRoster checked =
@@ -66,7 +64,11 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
       outcome.Problems.push_back(LineProblem(member.Line, TextRecordFailedMessage));
     if (progress) progress(outcome.Created, outcome.Students);
   }
-  if (!ReplaceFileWith(outcome.KeyPath, ClassKeyText(keyRows), RealFileCalls(), OwnerOnlyFileMode))
+  if (!ReplaceFileWith(outcome.KeyPath, ClassKeyText(keyRows), RealFileCalls(),
+                       OwnerOnlyFileMode)) {
     outcome.Problems.push_back("the key file " + outcome.KeyPath + " could not be written");
+  } else if (std::string warning = KeyPlaceWarning(outcome.KeyPath, folder); !warning.empty()) {
+    outcome.Warnings.push_back(std::move(warning));
+  }
   return outcome;
 }

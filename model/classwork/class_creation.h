@@ -31,7 +31,7 @@ struct ClassOutcome {
   int Students = 0;  // rows of the roster
   int Created = 0;   // session files written
   std::string KeyPath;
-  std::vector<std::string> Warnings;  // the key lies in the sessions folder (KeyPlaceWarning)
+  std::vector<std::string> Warnings;  // the key written lies in the sessions folder
   std::uint64_t Seed = 0;             // the seed the draws used
 
   // Every session file, text record and the key were written.

@@ -64,7 +64,7 @@ LockAttempt LabSession::OpenLocked(std::string_view reference, LockClock::time_p
   lockPath_ = LockPath(folder_, reference);
   shownReference_ = Utf8FromLatin1(reference);
   const LockHolder me = ThisProgram(now);
-  const LockAttempt attempt = TakeLock(lockPath_, me, now);
+  LockAttempt attempt = TakeLock(lockPath_, me, now);
   if (attempt.Result == LockTaking::Taken) {
     access_ = SessionAccess::Locked;
     me_ = me;

@@ -55,8 +55,8 @@ constexpr std::uint64_t NotebookSizeLimit = Megabytes(16);
 // The text of a notebook file, read up to the limit.
 struct NotebookText {
   std::string Text;  // empty when the file is missing, unreadable or too large
-  std::string
-      Problem;  // for a file beyond the limit: "ABC.notebook is larger than 16 MB: not read."
+  // For a file beyond the limit: "ABC.notebook is larger than 16 MB: not read."
+  std::string Problem;
 };
 
 NotebookText ReadNotebookText(const std::string& path);

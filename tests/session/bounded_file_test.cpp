@@ -116,7 +116,7 @@ TEST(ReadFileBounded, TellsAMissingFileFromAFolder) {
 TEST(TooLargeMessage, NamesTheFileAndTheLimitInMegabytesWhenWhole) {
   EXPECT_EQ(TooLargeMessage("ABC.notebook", Megabytes(16)),
             "ABC.notebook is larger than 16 MB: not read.");
-  EXPECT_EQ(TooLargeMessage("roster.csv", 4 * 1024 * 1024),
+  EXPECT_EQ(TooLargeMessage("roster.csv", std::uint64_t{4} << 20),
             "roster.csv is larger than 4 MB: not read.");
   EXPECT_EQ(TooLargeMessage("ABC.qlx", 663188), "ABC.qlx is larger than 663188 bytes: not read.");
 }

@@ -95,9 +95,8 @@ void TFRMSC::CreateControls() {
   Button12 = NewButton("Button12", QStringLiteral("Results"), this, &TFRMSC::Button12Click);
 
   // Hidden until a save fails; in the hint line's colour, as the hints it stands for.
-  Label7 =
-      NewLabel("Label7", QStringLiteral("Not saved: the session file could not be written."), this);
-  Label7->setWordWrap(true);
+  Label7 = NewLabel("Label7", QStringLiteral("Not saved: the session file\ncould not be written."),
+                    this);
   Label7->setPalette(hintColours);
   Label7->setForegroundRole(QPalette::Text);
   Label7->hide();

@@ -42,6 +42,6 @@ inline constexpr ControlPlace SessionControlLayout[] = {
     // In the free area right of the step boxes, on the analysis row.
     {"Button12", 528, 434, 75, 25},
     // Above it, shown only while a save has failed.
-    {"Label7", 408, 336, 195, 36},
+    {"Label7", 408, 342, 0, 0},
     {"Button13", 528, 384, 75, 25},
 };

@@ -87,7 +87,10 @@ class OpenSession {
     QVERIFY(bench_.Session.DecayRecorded[1]);
     QVERIFY(Control()->CheckBox3->isChecked());
     QVERIFY(Control()->Label7->isVisible());
+    QCOMPARE(Control()->Label7->text(),
+             QStringLiteral("Not saved: the session file\ncould not be written."));
     QVERIFY(Control()->Button13->isVisible());
+    QCOMPARE(Control()->Button13->text(), QStringLiteral("Save again"));
     QTRY_VERIFY(Control()->Button13->hasFocus());
     bench_.recorder.infos.clear();
   }

@@ -17,6 +17,11 @@ constexpr double EnergyStep = 0.3;        // the same for Ea, in standard errors
 constexpr double ShortestReach = 1e-3;    // ns: τlow's search bounds
 constexpr double LongestReach = 1e4;
 
+// 1/T − 1/Tlow in 1/K for temperatures in °C.
+double ReciprocalFromLowest(double temperatureC, double lowestTemperatureC) {
+  return 1.0 / (temperatureC + ZeroCelsius) - 1.0 / (lowestTemperatureC + ZeroCelsius);
+}
+
 struct Linked {
   PreparedDecay Prepared;
   double Reciprocal = 0.0;  // 1/T − 1/Tlow, 1/K
@@ -96,9 +101,8 @@ std::optional<double> IntervalEnd(Profile& profile, double from, double least, d
 
 double LinkedLifetime(double lifetimeAtLowestNs, double activationEnergy, double temperatureC,
                       double lowestTemperatureC) {
-  const double reciprocal =
-      1.0 / (temperatureC + ZeroCelsius) - 1.0 / (lowestTemperatureC + ZeroCelsius);
-  return lifetimeAtLowestNs * std::exp(activationEnergy / GasConstant * reciprocal);
+  return lifetimeAtLowestNs * std::exp(activationEnergy / GasConstant *
+                                       ReciprocalFromLowest(temperatureC, lowestTemperatureC));
 }
 
 std::optional<GlobalFit> FitGlobally(const std::vector<MeasuredDecay>& decays, bool pileUp) {
@@ -119,7 +123,7 @@ std::optional<GlobalFit> FitGlobally(const std::vector<MeasuredDecay>& decays, b
   const double lowest = *std::min_element(temperatures.begin(), temperatures.end());
   std::vector<double> reciprocals;
   for (Linked& d : linked) {
-    d.Reciprocal = 1.0 / (d.TemperatureC + ZeroCelsius) - 1.0 / (lowest + ZeroCelsius);
+    d.Reciprocal = ReciprocalFromLowest(d.TemperatureC, lowest);
     reciprocals.push_back(d.Reciprocal);
   }
   const std::optional<Line> start = StartingLine(reciprocals, logLifetimes, weights);

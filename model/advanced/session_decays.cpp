@@ -40,7 +40,7 @@ std::vector<MeasuredDecay> LinkedDecays(const TSessionRecord& record, const Note
   std::vector<MeasuredDecay> decays;
   for (int m = 1; m <= MeasurementCount; ++m) {
     std::optional<MeasuredDecay> decay = AnalysedDecay(record, notebook, m);
-    if (decay && DecayTemperatureC(notebook, m)) decays.push_back(std::move(*decay));
+    if (decay && DecayTemperatureC(notebook, m)) decays.push_back(*decay);
   }
   return decays;
 }
@@ -60,7 +60,7 @@ std::vector<LifetimeComparison> CompareLifetimes(const TSessionRecord& record,
     row.WithoutPileUp = FitLifetime(*decay, false);
     if (const std::optional<CountedCurve>& counted = notebook.Measurements[m].Decay)
       row.ConversionsPerPulse = counted->ConversionsPerPulse;
-    rows.push_back(std::move(row));
+    rows.push_back(row);
   }
   return rows;
 }

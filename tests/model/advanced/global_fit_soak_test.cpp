@@ -19,7 +19,8 @@ namespace {
 
 constexpr int Classes = 1000;
 constexpr int TicksPerSecond = 10;
-constexpr int PromptTicks = 300;            // 30 s: a prompt far richer than its decay
+constexpr int PromptTicks = 1200;  // 120 s: a prompt richer than its decay
+constexpr int PromptFilter = 3;    // "ND 1.0" before the detector: some 1 % of the pulses convert
 constexpr double PulsesPerKhzTick = 100.0;  // lamp pulses per kHz in a 0.1 s tick
 
 // One class's session as its supervisor set it and its student measured it.
@@ -61,9 +62,10 @@ Histogram Count(TInstrument& instrument, bool prompt, int ticks) {
   return instrument.Acquisition.McaCounts;
 }
 
-// Each temperature's prompt (1 nm windows on the lamp's line, 30 s: some 3 million counts, 10 %
-// of the pulses converted) and decay, counted by the engine and given the student's ranges: the
-// background well before the prompt, the decay from just before its rise, the true channel width.
+// Each temperature's prompt (1 nm windows on the lamp's line and a neutral density filter, as a
+// careful student keeps the prompt's own pile-up low: some 1.2 million counts) and decay, counted
+// by the engine and given the student's ranges: the background well before the prompt, the decay
+// from just before its rise, the true channel width.
 std::vector<MeasuredDecay> Record(const SimulatedClass& c) {
   auto decay = std::make_unique<TInstrument>();
   TypicalDecay(decay->Settings, decay->Sample);
@@ -75,6 +77,7 @@ std::vector<MeasuredDecay> Record(const SimulatedClass& c) {
   prompt->Settings.Emission.Wavelength = prompt->Settings.Emission.Target =
       prompt->Settings.Excitation.Wavelength;
   prompt->Settings.Excitation.Bandpass = prompt->Settings.Emission.Bandpass = 1;
+  prompt->Settings.Emission.Filter = PromptFilter;
   prompt->Sample.SampleKind = SampleScatterer;
   const int ticks = c.Seconds * TicksPerSecond;
   const double width = BaseChannelWidth * TimeScaleOf(decay->Settings);

@@ -42,7 +42,9 @@ CountedCurve CurveOf(const json& line) {
           Number(line, NotebookKey::DelayNs),
           Number(line, NotebookKey::ConversionsPerPulse),
           Number(line, NotebookKey::TemperatureMinC),
-          Number(line, NotebookKey::TemperatureMaxC)};
+          Number(line, NotebookKey::TemperatureMaxC),
+          Number(line, NotebookKey::LampFrequencyKhz),
+          Number(line, NotebookKey::CountingS)};
 }
 
 SavedAnalysis AnalysisOf(const json& line) {

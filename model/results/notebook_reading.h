@@ -25,6 +25,9 @@ struct CountedCurve {
   // The sample's actual temperature over the counting, in degrees Celsius.
   std::optional<double> TemperatureMinC;
   std::optional<double> TemperatureMaxC;
+  // The lamp pulses of the counting are their product (kHz × 1000 × s).
+  std::optional<double> LampFrequencyKhz;
+  std::optional<double> CountingS;
 };
 
 // An analysis as it was saved ("analysis_saved").

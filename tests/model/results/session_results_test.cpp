@@ -21,7 +21,7 @@ struct Measurement {
   NotebookMeasurement Notes;
 
   Measurement() {
-    CountedCurve curve{340.0, 420.0, 50.0, 1.0, "start", 8.0, 0.01, 25.0, 25.0};
+    CountedCurve curve{340.0, 420.0, 50.0, 1.0, "start", 8.0, 0.01, 25.0, 25.0, 1000.0, 30.0};
     Notes.Prompt = curve;
     Notes.Decay = curve;
     Notes.Analysis = SavedAnalysis{4.8, 0.02, 1.1, 98000.0};

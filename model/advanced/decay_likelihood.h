@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "session/session_record.h"
+
+// The likelihood model of one recorded decay. The undistorted counts expected in channel j of
+// the decay range DecayLow..DecayHigh are the analysis screen's reconvolution
+//   e_j = A × M_j + B,   M_j = sum over i = DecayLow..j of (Prompt[i] − bP) × q^(j − i),
+//   q = exp(−TimeCalibration / τ)
+// with bP the prompt's mean over the background range (the prompt used as recorded) and B the
+// decay's background level over the same range. With the pile-up in the model the recorded
+// expectation is m_j = e_j × P_j, the survival P_j carried through the range from the counts
+// before it (see pile_up.h), and B is the background undone of its own pile-up; without it
+// m_j = e_j. The counts are Poisson: the fit minimises the deviance
+//   D = 2 × sum over the range of (m_j − n_j + n_j ln(n_j / m_j)).
+
+// One recorded measurement as the fits read it. Ranges are inclusive channels with
+// 1 <= BackgroundLow < BackgroundHigh < DecayLow < DecayHigh <= 4096.
+struct MeasuredDecay {
+  int Measurement = 0;
+  Histogram Prompt{};
+  Histogram Decay{};
+  int BackgroundLow = 1;
+  int BackgroundHigh = 2;
+  int DecayLow = 3;
+  int DecayHigh = 4;
+  double TimeCalibration = 0.0;  // ns per channel
+  double TemperatureC = 0.0;     // the sample's while the decay was counted
+  double LampPulses = 0.0;       // lamp frequency × counting time; 0 when not recorded
+};
+
+// A decay made ready for many evaluations.
+struct PreparedDecay {
+  int DecayLow = 0;
+  double ChannelWidth = 0.0;   // ns
+  std::vector<double> Prompt;  // Prompt − bP over the decay range
+  std::vector<double> Counts;  // n_j over the decay range
+  double Background = 0.0;     // B
+  double StartSurvival = 1.0;  // P at DecayLow
+  double LossPerCount = 0.0;   // c / N; 0 without pile-up
+  double CountsTerm = 0.0;     // sum of n ln n − n, the saturated model's part of D
+};
+
+// Whether the decay can be fitted at all: a valid calibration and range, counts in the decay
+// range and a prompt that rises above its background there.
+bool IsFittable(const MeasuredDecay& decay);
+
+PreparedDecay PrepareDecay(const MeasuredDecay& decay, bool pileUp);
+
+// The least deviance at a lifetime (ns) over the amplitude A, which is solved for exactly
+// (a safeguarded Newton search on dD/dA = 0); +infinity where no positive amplitude fits.
+struct AmplitudeFit {
+  double Deviance = 0.0;
+  double Amplitude = 0.0;
+};
+AmplitudeFit FitAtLifetime(const PreparedDecay& decay, double lifetimeNs);
+
+// The recorded expectation m_j over the decay range (index 0 is DecayLow).
+std::vector<double> ExpectedCounts(const PreparedDecay& decay, double lifetimeNs, double amplitude);

@@ -1,10 +1,9 @@
 #include "faults/fault_processes.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <csignal>
 #include <cstring>
 
 #include "session/drafts.h"
@@ -44,8 +43,9 @@ TwoRecords MakeTwoRecords() {
 }
 
 bool IsRecord(const std::vector<char>& bytes, const TSessionRecord& record) {
-  return bytes.size() == sizeof(TSessionRecord) &&
-         std::memcmp(bytes.data(), &record, sizeof(TSessionRecord)) == 0;
+  if (bytes.size() != sizeof(TSessionRecord)) return false;
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the file's bytes are the point.
+  return std::memcmp(bytes.data(), &record, sizeof(TSessionRecord)) == 0;
 }
 
 std::vector<std::filesystem::path> DraftsBeside(const std::filesystem::path& file) {

@@ -20,12 +20,16 @@ namespace {
 constexpr int LinesPerWriter = 10'000;
 constexpr const char* Reference = "NOTES";
 
+// The text of each writer's lines: 400 of its own letter.
+std::string WriterText(int writer) {
+  std::string text(400, static_cast<char>('a' + writer));
+  return text;
+}
+
 // A line about as long as a measurement's (several hundred bytes), its text telling its writer.
 NotebookEntry WriterLine(int writer, int line) {
-  return {{"event", "writer_line"},
-          {"writer", writer},
-          {"line", line},
-          {"text", std::string(400, static_cast<char>('a' + writer))}};
+  return {
+      {"event", "writer_line"}, {"writer", writer}, {"line", line}, {"text", WriterText(writer)}};
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ TEST(NotebookWriters, TwoProcessesAppendingKeepEveryLineWholeAndPresent) {
     }
     const int writer = line["writer"];
     ++seen[writer][line["line"].get<int>()];
-    if (line["text"] != WriterLine(writer, 0)["text"]) ++brokenLines;
+    if (line.value("text", std::string()) != WriterText(writer)) ++brokenLines;
   }
   int missingOrTwice = 0;
   for (const auto& writerSeen : seen) {

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,6 +34,7 @@
 #include "session/session_record.h"
 #include "session/session_repair.h"
 #include "support/created_session.h"
+#include "support/same_bytes.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -58,10 +58,6 @@ struct FuzzHarness {
   std::unique_ptr<TSessionRecord> scratch = std::make_unique<TSessionRecord>();
   std::unique_ptr<TDecayAnalysis> analysis = std::make_unique<TDecayAnalysis>();
 };
-
-bool SameBytes(const TSessionRecord& a, const TSessionRecord& b) {
-  return std::memcmp(&a, &b, sizeof(TSessionRecord)) == 0;
-}
 
 // The measurement screen's reading: the settings it starts from, the sample it loads in either
 // mode, the channel width, the monochromators' windows and a few ticks of movement.

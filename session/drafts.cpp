@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <regex>
 #include <system_error>
+
+#include "session/local_process.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +58,26 @@ bool IsDraftOf(std::string_view targetName, std::string_view name) {
   return std::regex_match(ending.begin(), ending.end(), draftEnding);
 }
 
+namespace {
+
+// A draft named (NewDraftPath) for this computer and a process that has ended: its program was
+// killed before its rename, and nothing will ever write it again, whatever its age.
+bool IsDraftOfEndedProgram(const std::string& name) {
+  const std::size_t tagStart = name.rfind('-');
+  if (tagStart == std::string::npos || tagStart == 0) return false;
+  const std::size_t processStart = name.rfind('-', tagStart - 1);
+  if (processStart == std::string::npos) return false;
+  const std::string hostEnding = "-" + HostTag();
+  if (!std::string_view(name).substr(0, processStart).ends_with(hostEnding)) return false;
+  long long process = 0;
+  const char* first = name.data() + processStart + 1;
+  const char* last = name.data() + tagStart;
+  const auto [end, error] = std::from_chars(first, last, process);
+  return error == std::errc() && end == last && LocalProcessIsGone(process);
+}
+
+}  // namespace
+
 void ClearStaleDrafts(const std::string& folder, std::string_view targetName,
                       const std::string& freshDraft,
                       const std::function<int(const char* path)>& remove) {
@@ -63,9 +86,11 @@ void ClearStaleDrafts(const std::string& folder, std::string_view targetName,
   if (error) return;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (!IsDraftOf(targetName, entry->path().filename().string())) continue;
+    const std::string name = entry->path().filename().string();
+    if (!IsDraftOf(targetName, name)) continue;
     std::error_code unreadable;
     const fs::file_time_type written = fs::last_write_time(entry->path(), unreadable);
-    if (!unreadable && now - written > StaleDraftAge) remove(entry->path().c_str());
+    if (IsDraftOfEndedProgram(name) || (!unreadable && now - written > StaleDraftAge))
+      remove(entry->path().c_str());
   }
 }

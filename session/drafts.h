@@ -17,10 +17,11 @@ std::string NewDraftPath(const std::string& target);
 bool IsDraftOf(std::string_view targetName, std::string_view name);
 
 // Removes, with `remove`, each draft in the folder of the target named `targetName` that has not
-// been written to for ten minutes. The folder's own clock is read from `freshDraft`, a draft
-// written just now: computers that share a folder need not agree on the time. A younger draft
-// belongs to a program that may still be saving, and stays; so does every file that is no draft of
-// this target.
+// been written to for ten minutes, and at once each that names this computer and a process that
+// has ended. The folder's own clock is read from `freshDraft`, a draft written just now:
+// computers that share a folder need not agree on the time. Any other younger draft belongs to a
+// program that may still be saving, and stays; so does every file that is no draft of this
+// target.
 void ClearStaleDrafts(const std::string& folder, std::string_view targetName,
                       const std::string& freshDraft,
                       const std::function<int(const char* path)>& remove);

@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <system_error>
 
 #include "session/file_replacement.h"
+#include "session/local_process.h"
 #include "session/session_names.h"
 
 namespace {
@@ -170,10 +170,7 @@ std::optional<LockHolder> ReadLock(const std::string& path) {
 
 Staleness StalenessOf(const LockHolder& holder, LockClock::time_point now) {
   if (now - holder.Refreshed > StaleLockAge) return Staleness::NotRefreshed;
-  // Signal 0 is never sent: kill only asks whether the process is there. A process id of 0 or
-  // below would name a group of processes and is never read from a lock file.
-  if (holder.Process > 0 && holder.Computer == ThisComputer() &&
-      ::kill(static_cast<pid_t>(holder.Process), 0) != 0 && errno == ESRCH)
+  if (holder.Computer == ThisComputer() && LocalProcessIsGone(holder.Process))
     return Staleness::ProcessGone;
   return Staleness::Fresh;
 }

@@ -1,8 +1,8 @@
 #include "model/lab/lab_session.h"
 
 #include <filesystem>
-#include <system_error>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "catalogue/catalogue_limits.h"

@@ -1,6 +1,7 @@
 #include "model/notebook/notebook_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,8 +48,14 @@ bool AppendToNotebook(std::string_view folder, std::string_view reference,
         entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const int file = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0) return false;
+    // Another program's line may be reaching the file this moment: its end can then be seen
+    // inside that line, which is no torn line. Appenders take turns for the look and the write
+    // (on a share without file locks they go on without one).
+    ::flock(file, LOCK_EX);
     if (EndsInsideALine(file)) line = "\n" + line;
-    const bool written = WriteAll(file, line) && ::fsync(file) == 0;
+    const bool appended = WriteAll(file, line);
+    ::flock(file, LOCK_UN);
+    const bool written = appended && ::fsync(file) == 0;
     const bool closed = ::close(file) == 0;
     return written && closed;
   } catch (...) {  // a line that cannot even be formed (no memory) is a line not written

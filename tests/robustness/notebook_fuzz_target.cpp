@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "app/program.h"
@@ -20,6 +19,7 @@
 #include "model/results/results_text.h"
 #include "model/results/session_results.h"
 #include "robustness/fuzz_application.h"
+#include "robustness/non_number.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "session/session_folder.h"
@@ -60,12 +60,6 @@ struct FuzzHarness {
     FillWorkedSession(*worked);
   }
 };
-
-// Whether the text shows a number that is none: "nan", "inf" or "-inf" as a word of its own.
-bool ShowsNonNumber(const std::string& text) {
-  static const std::regex nonNumber("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
-  return std::regex_search(text, nonNumber);
-}
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 #include "session/drafts.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,41 @@ TEST(Drafts, NewDraftsNameTheirProcessAndNeverRepeat) {
     EXPECT_TRUE(IsDraftOf("ROAD.qlx", draft.substr(9))) << draft;
     EXPECT_NE(draft.find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << draft;
   }
+}
+
+// A young draft is cleared only when it names this computer and a process that has ended: a
+// program killed before its rename. One of a live program, or of another computer (whose
+// processes cannot be asked about), stays until it is ten minutes old.
+TEST(Drafts, AYoungDraftIsClearedOnlyWhenItsProgramHereHasEnded) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  // "ROAD.qlx.part-<this computer>-<this process>-<tag>", its process swapped for another.
+  const std::string own = NewDraftPath("ROAD.qlx").substr(std::string("ROAD.qlx").size());
+  const std::string live = "-" + std::to_string(::getpid()) + "-";
+  std::string ofEnded = own;
+  ofEnded.replace(own.find(live), live.size(), "-" + std::to_string(ended) + "-");
+
+  char scratch[] = "/tmp/drafts-test-XXXXXX";
+  ASSERT_NE(::mkdtemp(scratch), nullptr);
+  const std::string folder = scratch;
+  const std::vector<std::string> drafts = {
+      "ROAD.qlx" + ofEnded, "ROAD.qlx" + own,
+      "ROAD.qlx.part-ELSEWHERE-" + std::to_string(ended) + "-0badcafe", "OTHER.qlx" + ofEnded};
+  for (const std::string& name : drafts) std::ofstream(folder + "/" + name) << "draft";
+  const std::string fresh = folder + "/ROAD.qlx.part-fresh";
+  std::ofstream(fresh) << "now";
+
+  std::vector<std::string> removed;
+  ClearStaleDrafts(folder, "ROAD.qlx", fresh, [&removed](const char* path) {
+    removed.emplace_back(path);
+    return ::unlink(path);
+  });
+  EXPECT_EQ(removed, std::vector<std::string>{folder + "/" + drafts[0]});
+  for (const std::string& name : drafts) ::unlink((folder + "/" + name).c_str());
+  ::unlink(fresh.c_str());
+  ::rmdir(scratch);
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ NotebookEntry SaveLine(long long save) {
 }
 
 // The child: tells the parent it runs (a byte on the pipe), then saves the two records in turn,
-// each with its notebook line, until it is killed.
-void SaveInTurn(const TwoRecords& records, int readyPipe) {
+// each with its notebook line, until it is killed or has made the saves asked for (-1: no end).
+void SaveInTurn(const TwoRecords& records, int readyPipe, long long saves = -1) {
   LabSession session(WorkingSessionFolder);
   session.Session = records[0];  // the child's own copy of the record's pages, before the kills
   if (::write(readyPipe, "r", 1) != 1) return;
-  for (long long save = 0;; ++save) {
+  for (long long save = 0; save != saves; ++save) {
     session.Session = records[save];
     session.Commit(SaveLine(save));
   }
@@ -85,16 +85,18 @@ TEST(CrashTest, EveryKillLeavesAWholeRecordAndNoDraftAfterTheNextSave) {
   const std::filesystem::path file = SessionFilePath(TwoRecordsReference);
   NotebookCheck notebook{*NotebookFileName(WorkingSessionFolder, TwoRecordsReference)};
 
-  // How long one save takes here: the span the kills fall in is measured, never asserted.
-  const auto started = std::chrono::steady_clock::now();
-  for (int save = 1; save <= SavesBeforeLatestKill; ++save) {
-    survivor.Session = records[save];
-    ASSERT_FALSE(survivor.SaveSession().RecordFailed);
-  }
-  const auto latestKill = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now() - started);
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
+  // How long a child takes here for its first saves, from its start: the span the kills fall
+  // in is measured, never asserted. The child's saves go to the notebook as the others do.
+  char go = 0;
+  const pid_t timed = StartChild([&] { SaveInTurn(records, ready[1], SavesBeforeLatestKill); });
+  ASSERT_EQ(::read(ready[0], &go, 1), 1);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(ChildSucceeded(timed));
+  const auto latestKill = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+  notebook.CheckNewLines();
 
   std::mt19937 random(Seed);
   std::uniform_int_distribution<long long> killAfter(0, latestKill.count());
@@ -103,7 +105,6 @@ TEST(CrashTest, EveryKillLeavesAWholeRecordAndNoDraftAfterTheNextSave) {
   long long leftoverDrafts = 0;
   for (int kill = 1; kill <= Kills; ++kill) {
     const pid_t child = StartChild([&] { SaveInTurn(records, ready[1]); });
-    char go = 0;
     ASSERT_EQ(::read(ready[0], &go, 1), 1);
     ::usleep(static_cast<useconds_t>(killAfter(random)));
     KillChild(child);

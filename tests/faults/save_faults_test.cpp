@@ -108,12 +108,14 @@ class OpenSession {
 };
 
 // What the disk holds once the work was saved again: the decay in the file, every line in the
-// notebook in order, no draft left.
-void EverythingIsKept() {
+// notebook in order, no draft left; the session's lock while a program has it open.
+void EverythingIsKept(bool open) {
   QVERIFY(ReadSavedSession("ABC")->DecayRecorded[1]);
   QCOMPARE(NotebookEvents(),
            (std::vector<std::string>{NotebookEvent::PromptSaved, NotebookEvent::DecaySaved}));
-  QCOMPARE(FolderEntries("Sessions"), (std::vector<std::string>{"ABC.notebook", "ABC.qlx"}));
+  std::vector<std::string> entries{"ABC.notebook", "ABC.qlx"};
+  if (open) entries.emplace_back("ABC.qlx.lock");
+  QCOMPARE(FolderEntries("Sessions"), entries);
 }
 
 }  // namespace
@@ -147,7 +149,7 @@ class SaveFaultsTest : public QObject {
     fs::rename("Sessions.away", "Sessions");  // the share is back
     QVERIFY(FileBytes("Sessions/ABC.qlx") == previous);
     session.SavesAgain();
-    EverythingIsKept();
+    EverythingIsKept(true);
   }
 
   // The full disk is a file-size limit on a child process of its own (SIGXFSZ ignored, so a write
@@ -172,7 +174,7 @@ class SaveFaultsTest : public QObject {
     QVERIFY(child.waitForFinished(100'000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    EverythingIsKept();
+    EverythingIsKept(true);  // copied while the child had the session open
   }
 
   // The child's part: a session whose prompt was saved before the disk filled up, its decay
@@ -200,7 +202,7 @@ class SaveFaultsTest : public QObject {
       session.ShowsTheFailure(QStringLiteral("The disk is full."));
       QVERIFY(FileBytes("Sessions/ABC.qlx") == previous);
       QCOMPARE(FolderEntries("Sessions"),
-               (std::vector<std::string>{"ABC.notebook", "ABC.qlx"}));  // no draft
+               (std::vector<std::string>{"ABC.notebook", "ABC.qlx", "ABC.qlx.lock"}));  // no draft
 
       setrlimit(RLIMIT_FSIZE, &limit);  // room again
       session.SavesAgain();

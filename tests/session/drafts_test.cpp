@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,11 +65,14 @@ TEST(Drafts, AYoungDraftIsClearedOnlyWhenItsProgramHereHasEnded) {
   char scratch[] = "/tmp/drafts-test-XXXXXX";
   ASSERT_NE(::mkdtemp(scratch), nullptr);
   const std::string folder = scratch;
+  const auto inFolder = [&folder](const std::string& name) {
+    return (std::filesystem::path(folder) / name).string();
+  };
   const std::vector<std::string> drafts = {
       "ROAD.qlx" + ofEnded, "ROAD.qlx" + own,
       "ROAD.qlx.part-ELSEWHERE-" + std::to_string(ended) + "-0badcafe", "OTHER.qlx" + ofEnded};
-  for (const std::string& name : drafts) std::ofstream(folder + "/" + name) << "draft";
-  const std::string fresh = folder + "/ROAD.qlx.part-fresh";
+  for (const std::string& name : drafts) std::ofstream(inFolder(name)) << "draft";
+  const std::string fresh = inFolder("ROAD.qlx.part-fresh");
   std::ofstream(fresh) << "now";
 
   std::vector<std::string> removed;
@@ -77,8 +80,8 @@ TEST(Drafts, AYoungDraftIsClearedOnlyWhenItsProgramHereHasEnded) {
     removed.emplace_back(path);
     return ::unlink(path);
   });
-  EXPECT_EQ(removed, std::vector<std::string>{folder + "/" + drafts[0]});
-  for (const std::string& name : drafts) ::unlink((folder + "/" + name).c_str());
+  EXPECT_EQ(removed, std::vector<std::string>{inFolder(drafts[0])});
+  for (const std::string& name : drafts) ::unlink(inFolder(name).c_str());
   ::unlink(fresh.c_str());
   ::rmdir(scratch);
 }

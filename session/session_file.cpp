@@ -50,7 +50,8 @@ bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_vi
                  const CatalogueLimits& catalogues) {
   const auto path = SessionFileName(folder, reference);
   if (!path) return false;
-  auto loaded = std::make_unique<TSessionRecord>();
+  // Left unset: the file's bytes fill every byte of it, or it is dropped unread.
+  auto loaded = std::make_unique_for_overwrite<TSessionRecord>();
   if (!IsOneRecord(ReadSessionRecord(*path, *loaded))) return false;
   BringIntoRange(*loaded, catalogues);
   record = *loaded;

@@ -6,12 +6,14 @@
 // second where the session target manages a few. A refused file must leave the record as it
 // was, a repaired record must need no further repair, and the results must show numbers.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -47,17 +49,26 @@ constexpr const char* FuzzFile = "Sessions/FUZZ.qlx";
   std::abort();
 }
 
-// Everything one run of inputs shares: a scratch working folder, the catalogues' sizes, the
-// session the student had loaded before (a refused file leaves it in place) and the record the
-// input is loaded over.
+// Everything one run of inputs shares: a scratch working folder, the session file the inputs are
+// written to, the catalogues' sizes, the session the student had loaded before (a refused file
+// leaves it in place) and the record the input is loaded over.
 struct FuzzHarness {
   ScratchFolder folder;
+  int file = ::open(FuzzFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   CatalogueLimits catalogues = InstalledCatalogueLimits();
   std::unique_ptr<TSessionRecord> previous = CreatedRecord("PREVIOUS");
   std::unique_ptr<TSessionRecord> loaded = std::make_unique<TSessionRecord>();
   std::unique_ptr<TSessionRecord> scratch = std::make_unique<TSessionRecord>();
   std::unique_ptr<TDecayAnalysis> analysis = std::make_unique<TDecayAnalysis>();
 };
+
+// Writes the input as the whole session file over the previous one, in place: truncating first
+// would hand the file's pages back and take new ones for every input.
+void WriteInPlace(int file, const std::uint8_t* data, std::size_t size) {
+  if (file < 0 || ::pwrite(file, data, size, 0) != static_cast<ssize_t>(size) ||
+      ::ftruncate(file, static_cast<off_t>(size)) != 0)
+    Fail("the session file could not be written");
+}
 
 // The measurement screen's reading: the settings it starts from, the sample it loads in either
 // mode, the channel width, the monochromators' windows and a few ticks of movement.
@@ -90,11 +101,14 @@ TCountingWatch WatchOf(const TSessionRecord& record) {
 
 // Session control's offers and, for each measurement, the notebook lines that saving its curves
 // and analysis would append and, where session control offers the analysis, the analysis
-// screen's working set, its range counts and the estimate and fit "Analyse" makes. Returns the
-// lines as the notebook's text.
+// screen's working set, its range counts and the estimate "Analyse" starts from. The fit itself
+// runs for the record's current measurement alone: it is the same code for every measurement,
+// the mutator moves the current one, and ten fits would take most of an input's time. Returns
+// the lines as the notebook's text.
 std::string ReadMeasurements(TSessionRecord& record, TDecayAnalysis& analysis) {
   for (const LoginStep step : {LoginStep::Reference, LoginStep::Password, LoginStep::LoggedIn})
     (void)OffersFor(record, step);
+  const int fitted = record.CurrentMeasurement;
   const auto time = std::chrono::system_clock::time_point(std::chrono::seconds(1'797'000'000));
   const TCountingWatch watch = WatchOf(record);
   std::string notebook;
@@ -105,7 +119,7 @@ std::string ReadMeasurements(TSessionRecord& record, TDecayAnalysis& analysis) {
       LoadAnalysis(analysis, record);
       (void)RangeCounts(analysis);
       (void)EstimateLifetime(analysis);
-      (void)AnalyseDecay(analysis);
+      if (m == fitted) (void)AnalyseDecay(analysis);
     }
     for (const TCurve curve : {TCurve::Prompt, TCurve::Decay}) {
       if (CurveRecorded(record, curve))
@@ -133,8 +147,7 @@ void ReadResults(const TSessionRecord& record, const std::string& notebook) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzHarness harness;
-  std::ofstream(FuzzFile, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  WriteInPlace(harness.file, data, size);
   TSessionRecord& record = *harness.loaded;
   record = *harness.previous;
   if (!LoadSession("Sessions", record, FuzzReference, harness.catalogues)) {

@@ -45,7 +45,8 @@ class GeneratedClass {
 void MarkGeneratedClass(benchmark::State& state) {
   static const GeneratedClass generated(ClassSize);
   for (auto _ : state) {
-    const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
+    const MarkingOutcome outcome =
+        MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
     if (!outcome.Problem.empty() || outcome.Marks.Students.size() != ClassSize)
       state.SkipWithError("the class was not marked whole");
   }
@@ -66,7 +67,8 @@ void MarkClassBesideAHugeNotebook(benchmark::State& state) {
     return true;
   }();
   for (auto _ : state) {
-    const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
+    const MarkingOutcome outcome =
+        MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
     if (!planted || !outcome.Problem.empty() || outcome.Marks.Students.size() != 9 ||
         outcome.Marks.Unreadable.size() != 1)
       state.SkipWithError("the huge notebook was not listed beside nine marked sessions");

@@ -73,8 +73,10 @@ int MarkClassCommand(const MarkRequest& request) {
     std::cerr << student << ": no email or ID number in the class key, left out of the grades\n";
   bool written = true;
   if (!request.MoodleFile.empty())
-    written &= WriteGradeFile(request.MoodleFile, MoodleGradesCsv(outcome.Marks, *rubric, contacts));
+    written &=
+        WriteGradeFile(request.MoodleFile, MoodleGradesCsv(outcome.Marks, *rubric, contacts));
   if (!request.CanvasFile.empty())
-    written &= WriteGradeFile(request.CanvasFile, CanvasGradesCsv(outcome.Marks, *rubric, contacts));
+    written &=
+        WriteGradeFile(request.CanvasFile, CanvasGradesCsv(outcome.Marks, *rubric, contacts));
   return written ? 0 : 1;
 }

@@ -5,8 +5,8 @@
 // What vostrelin-class mark is asked to do.
 struct MarkRequest {
   std::string SessionFolder;
-  std::string KeyFile;    // empty: ChooseMarksPlace's rule
-  std::string OutFolder;  // empty: the class key's folder
+  std::string KeyFile;     // empty: ChooseMarksPlace's rule
+  std::string OutFolder;   // empty: the class key's folder
   std::string MoodleFile;  // empty: none written
   std::string CanvasFile;
 };

@@ -32,8 +32,8 @@ struct ClassOutcome {
   int Students = 0;  // rows of the roster
   int Created = 0;   // session files written
   std::string KeyPath;
-  std::string RubricPath;     // beside the key
-  bool RubricWritten = false;  // the defaults were written there; else a rubric was kept
+  std::string RubricPath;             // beside the key
+  bool RubricWritten = false;         // the defaults were written there; else a rubric was kept
   std::vector<std::string> Warnings;  // the key written lies in the sessions folder
   std::uint64_t Seed = 0;             // the seed the draws used
 

@@ -60,7 +60,8 @@ std::string ClassKeyText(const std::vector<std::string>& rows) {
 ClassKeyContacts ReadClassKeyContacts(const std::string& path) {
   const BoundedFile file = ReadFileBounded(path, ClassKeySizeLimit);
   if (file.State == FileRead::TooLarge)
-    return {{}, TooLargeMessage(std::filesystem::path(path).filename().string(), ClassKeySizeLimit)};
+    return {{},
+            TooLargeMessage(std::filesystem::path(path).filename().string(), ClassKeySizeLimit)};
   if (file.State != FileRead::Whole) return {{}, "the class key " + path + " cannot be read"};
   const CsvText csv = ReadCsv(file.Bytes);
   const auto reference =

@@ -12,12 +12,9 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Where each cell of a row goes, by column name.
 std::map<std::string, std::string RosterRow::*, std::less<>> TextColumns() {
-  return {{"reference", &RosterRow::Reference},
-          {"password", &RosterRow::Password},
-          {"name", &RosterRow::Name},
-          {"system", &RosterRow::System},
-          {"email", &RosterRow::Email},
-          {"student_id", &RosterRow::StudentId},
+  return {{"reference", &RosterRow::Reference}, {"password", &RosterRow::Password},
+          {"name", &RosterRow::Name},           {"system", &RosterRow::System},
+          {"email", &RosterRow::Email},         {"student_id", &RosterRow::StudentId},
           {"section", &RosterRow::Section}};
 }
 

@@ -96,8 +96,8 @@ class RowChecker {
   StudentContact Contact(std::set<std::string>& seen) {
     if (!row_.Email.empty() && !LooksLikeEmail(row_.Email))
       Report("email " + row_.Email + " does not look like an email address");
-    for (const auto& [column, cell] : {std::pair{"student_id", &row_.StudentId},
-                                       std::pair{"section", &row_.Section}}) {
+    for (const auto& [column, cell] :
+         {std::pair{"student_id", &row_.StudentId}, std::pair{"section", &row_.Section}}) {
       if (std::any_of(cell->begin(), cell->end(), IsControl))
         Report(std::string(column) + " has a control character");
     }

@@ -44,7 +44,8 @@ const std::vector<Field>& Fields() {
       NumberField{"points_per_temperature_waited_for", &Rubric::TemperatureWaitedFor, false},
       NumberField{"points_per_measurement_below_pile_up", &Rubric::BelowPileUp, false},
       NumberField{"points_activation_energy", &Rubric::ActivationEnergy, false},
-      NumberField{"activation_energy_tolerance_percent", &Rubric::ActivationEnergyTolerancePercent, false},
+      NumberField{"activation_energy_tolerance_percent", &Rubric::ActivationEnergyTolerancePercent,
+                  false},
   };
   return fields;
 }
@@ -106,8 +107,8 @@ std::size_t LineOf(std::string_view text, std::size_t position) {
 }
 
 ReadRubricResult Refused(const std::string& field, const std::string& problem) {
-  return {std::nullopt, std::string(RubricFileName) + (field.empty() ? "" : ", " + field) + ": " +
-                            problem};
+  return {std::nullopt,
+          std::string(RubricFileName) + (field.empty() ? "" : ", " + field) + ": " + problem};
 }
 
 }  // namespace
@@ -130,7 +131,8 @@ ReadRubricResult ReadRubric(std::string_view text) {
   if (!json.is_object()) return Refused("", "an object { ... } is needed, not " + KindOf(json));
   for (const auto& [name, value] : json.items()) {
     const auto known = [&name](const Field& field) { return name == NameOf(field); };
-    if (std::none_of(Fields().begin(), Fields().end(), known)) return Refused(name, "unknown field");
+    if (std::none_of(Fields().begin(), Fields().end(), known))
+      return Refused(name, "unknown field");
   }
   Rubric rubric;
   for (const Field& field : Fields()) {

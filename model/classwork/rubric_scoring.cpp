@@ -79,19 +79,18 @@ StudentScore ScoreStudent(const StudentMarks& student, const Rubric& rubric) {
       student.Measurements.data(),
       std::min(student.Measurements.size(), static_cast<std::size_t>(possible)));
   const int analysed = static_cast<int>(marked.size());
-  tally.Rule(rubric.MeasurementAnalysed, analysed, possible,
-             std::to_string(analysed) + " of " + std::to_string(possible) +
-                 " measurements analysed");
+  tally.Rule(
+      rubric.MeasurementAnalysed, analysed, possible,
+      std::to_string(analysed) + " of " + std::to_string(possible) + " measurements analysed");
 
   int near = 0;
   for (const MeasurementMarks& m : marked)
     if (Within(m.StudentLifetimeNs, m.BestFitLifetimeNs, rubric.LifetimeTolerancePercent)) ++near;
   tally.Rule(rubric.LifetimeNearBestFit, near, possible,
-             marked.empty() ? ""
-                            : std::to_string(near) + " of " + std::to_string(analysed) +
-                                  " lifetimes within " +
-                                  ShortestText(rubric.LifetimeTolerancePercent) +
-                                  " % of the best fit");
+             marked.empty()
+                 ? ""
+                 : std::to_string(near) + " of " + std::to_string(analysed) + " lifetimes within " +
+                       ShortestText(rubric.LifetimeTolerancePercent) + " % of the best fit");
 
   const std::string band =
       ShortestText(rubric.ChiSquaredLow) + ".." + ShortestText(rubric.ChiSquaredHigh);
@@ -112,12 +111,12 @@ StudentScore ScoreStudent(const StudentMarks& student, const Rubric& rubric) {
   std::string energyClause = "no activation energy yet";
   if (energy) {
     const auto difference = RelativeDifference(energy, student.TrueActivationEnergy);
-    energyClause = energyNear ? "activation energy within " +
-                                    ShortestText(rubric.ActivationEnergyTolerancePercent) +
-                                    " % of the true value"
-                              : "activation energy " +
-                                    DecimalText(std::abs(difference.value_or(0)) * Hundred, 0) +
-                                    " % from the true value";
+    energyClause =
+        energyNear
+            ? "activation energy within " + ShortestText(rubric.ActivationEnergyTolerancePercent) +
+                  " % of the true value"
+            : "activation energy " + DecimalText(std::abs(difference.value_or(0)) * Hundred, 0) +
+                  " % from the true value";
   }
   tally.Rule(rubric.ActivationEnergy, energyNear ? 1 : 0, 1, energyClause);
   return tally.Finish(rubric.GradeMaximum);

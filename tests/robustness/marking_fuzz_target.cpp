@@ -2,8 +2,8 @@
 // mark` marks a class folder (reading the file as a session, the results' findings, the best
 // fits and true lifetimes, the default rubric's points, marks.csv and marks.html). An input is
 // the 663,188 bytes of the session file followed by the notebook's text; a shorter input is a
-// session file alone, cut short. A student's file of any content must be marked or listed as not marked, never crash
-// the marking of the class.
+// session file alone, cut short. A student's file of any content must be marked or listed as not
+// marked, never crash the marking of the class.
 
 #include <algorithm>
 #include <cstddef>

@@ -29,19 +29,18 @@ constexpr double MolarGas = 0.008314472;  // kJ/(mol K)
 
 // What a student did, measurement by measurement (0: no such measurement).
 struct Work {
-  int FarLifetime = 0;       // saved 30 % above the true lifetime: far from any best fit
+  int FarLifetime = 0;        // saved 30 % above the true lifetime: far from any best fit
   int ChiSquaredOutside = 0;  // saved with chi-squared 3
-  int PileUp = 0;            // the decay counted again at 0.2 conversions per pulse
-  int TemperatureMoved = 0;  // the decay counted again while the temperature moved ±0.5 °C
+  int PileUp = 0;             // the decay counted again at 0.2 conversions per pulse
+  int TemperatureMoved = 0;   // the decay counted again while the temperature moved ±0.5 °C
 };
 
 // The true lifetime at measurement m's temperature, worked out independently of the code:
 // τ = τ(Tmin) exp((Ea/R)(1/T − 1/Tmin)), T in kelvin as the instrument takes it (°C + 273).
 double TrueLifetime(const TSessionRecord& session, int m) {
   const double kelvin = RecordedTemperature(session, m, Measurements) + 273;
-  return session.LifetimeAtMinTemp *
-         std::exp(session.ActivationEnergy / MolarGas *
-                  (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
+  return session.LifetimeAtMinTemp * std::exp(session.ActivationEnergy / MolarGas *
+                                              (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
 }
 
 // A class folder of three students: ANN and BO worked four measurements, ANN with one fault of
@@ -89,8 +88,10 @@ class GradedClass : public ::testing::Test {
       const int m = entry[NotebookKey::Measurement];
       if (m == work.PileUp) entry[NotebookKey::ConversionsPerPulse] = 0.2;
       if (m == work.TemperatureMoved) {
-        entry[NotebookKey::TemperatureMinC] = entry[NotebookKey::TemperatureMinC].get<double>() - 0.5;
-        entry[NotebookKey::TemperatureMaxC] = entry[NotebookKey::TemperatureMaxC].get<double>() + 0.5;
+        entry[NotebookKey::TemperatureMinC] =
+            entry[NotebookKey::TemperatureMinC].get<double>() - 0.5;
+        entry[NotebookKey::TemperatureMaxC] =
+            entry[NotebookKey::TemperatureMaxC].get<double>() + 0.5;
       }
       if (m == work.PileUp || m == work.TemperatureMoved) session.Notebook += entry.dump() + "\n";
     }
@@ -152,8 +153,9 @@ TEST_F(GradedClass, ThePointsAreTheRubricAppliedByHand) {
   EXPECT_EQ(bo.Feedback,
             "Sample prepared; 4 of 5 measurements analysed; 4 of 4 lifetimes within 5 % of the "
             "best fit; activation energy within 1000 % of the true value.");
-  EXPECT_EQ(cy.Feedback, "Sample not prepared; 0 of 5 measurements analysed; no activation "
-                         "energy yet.");
+  EXPECT_EQ(cy.Feedback,
+            "Sample not prepared; 0 of 5 measurements analysed; no activation "
+            "energy yet.");
 }
 
 // A rule worth no points neither counts nor speaks; fewer measurements marked than done counts
@@ -210,19 +212,19 @@ TEST_F(GradedClass, TheGradeFilesHoldEveryStudentWithAnEmailOrIdOnce) {
   const std::string bo = DecimalText(marks.Students[1].Score->Grade, 2);
 
   const auto moodle = ParseCsv(MoodleGradesCsv(marks, rubric, contacts));
-  EXPECT_EQ(moodle,
-            (std::vector<std::vector<std::string>>{
-                {"Email address", "ID number", "Lab 3, \"lifetimes\"",
-                 "Lab 3, \"lifetimes\" feedback"},
-                {"ann@uni.example", "s-001", ann, marks.Students[0].Score->Feedback},
-                {"", "s-002", bo, marks.Students[1].Score->Feedback}}));
+  EXPECT_EQ(
+      moodle,
+      (std::vector<std::vector<std::string>>{
+          {"Email address", "ID number", "Lab 3, \"lifetimes\"", "Lab 3, \"lifetimes\" feedback"},
+          {"ann@uni.example", "s-001", ann, marks.Students[0].Score->Feedback},
+          {"", "s-002", bo, marks.Students[1].Score->Feedback}}));
   const auto canvas = ParseCsv(CanvasGradesCsv(marks, rubric, contacts));
-  EXPECT_EQ(canvas, (std::vector<std::vector<std::string>>{
-                        {"Student", "ID", "SIS User ID", "SIS Login ID", "Section",
-                         "Lab 3, \"lifetimes\""},
-                        {"    Points Possible", "", "", "", "", "20.00"},
-                        {"Ann, A.", "", "s-001", "ann@uni.example", "Tue, lab 2", ann},
-                        {"Bo", "", "s-002", "", "", bo}}));
+  EXPECT_EQ(canvas,
+            (std::vector<std::vector<std::string>>{
+                {"Student", "ID", "SIS User ID", "SIS Login ID", "Section", "Lab 3, \"lifetimes\""},
+                {"    Points Possible", "", "", "", "", "20.00"},
+                {"Ann, A.", "", "s-001", "ann@uni.example", "Tue, lab 2", ann},
+                {"Bo", "", "s-002", "", "", bo}}));
   EXPECT_EQ(StudentsWithoutContact(marks, contacts),
             std::vector<std::string>{"CY (Cy \"The\" Lee, Jr)"});
 }

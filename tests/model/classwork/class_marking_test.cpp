@@ -249,7 +249,7 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
   EXPECT_EQ(std::vector<std::string>(student.begin(), student.begin() + 12),
             (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "", "",
                                       DecimalText(results.Fit.ActivationEnergy, 3), "6.210"}));
-  EXPECT_NE(student[16], "");  // the default rubric's feedback
+  EXPECT_NE(student[16], "");                                       // the default rubric's feedback
   EXPECT_EQ(rows[Measurements + 2][1], "Zo\u00EB <&> \"Bo\", Jr");  // UTF-8, read back whole
   EXPECT_EQ(rows[Measurements + 2][11], "6.210");
 }

@@ -131,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 6: email d y@uni.example does not look like an email address",
                      "line 7: email ed@.example does not look like an email address",
                      "line 8: email fa@uni..example does not look like an email address"}},
-        ProblemCase{"contacts twice",
-                    "reference,password,name,email,student_id,section\n"
-                    "A,p,n,ann@uni.example,s-1,x\nB,p,n,ann@uni.example,s-2,x\n"
-                    "C,p,n,,s-1,\"tab\there\"\n",
-                    {"line 3: email ann@uni.example appears twice",
-                     "line 4: section has a control character",
-                     "line 4: student_id s-1 appears twice"}},
+        ProblemCase{
+            "contacts twice",
+            "reference,password,name,email,student_id,section\n"
+            "A,p,n,ann@uni.example,s-1,x\nB,p,n,ann@uni.example,s-2,x\n"
+            "C,p,n,,s-1,\"tab\there\"\n",
+            {"line 3: email ann@uni.example appears twice",
+             "line 4: section has a control character", "line 4: student_id s-1 appears twice"}},
         ProblemCase{
             "all rows, all problems",
             Header + "A,p,n\n,p,n\nB,p,\xE4\xB8\x80\nA,p,n\n",

@@ -129,7 +129,8 @@ ReadRubricResult ReadRubric(std::string_view text) {
     return Refused("", "not JSON text (line " + std::to_string(LineOf(text, error.byte)) + ")");
   }
   if (!json.is_object()) return Refused("", "an object { ... } is needed, not " + KindOf(json));
-  for (const auto& [name, value] : json.items()) {
+  for (const auto& item : json.items()) {
+    const std::string& name = item.key();
     const auto known = [&name](const Field& field) { return name == NameOf(field); };
     if (std::none_of(Fields().begin(), Fields().end(), known))
       return Refused(name, "unknown field");

@@ -43,24 +43,22 @@ double TrueLifetime(const TSessionRecord& session, int m) {
                                               (1 / kelvin - 1 / (session.MinTemperature + 273.0)));
 }
 
+// A session worked through the engine, recorded once for every test here.
+const RecordedSession& Recorded() {
+  static const RecordedSession recorded = RecordSession("ENGINE", "Eva Engine", Measurements);
+  return recorded;
+}
+
 // A class folder of three students: ANN and BO worked four measurements, ANN with one fault of
 // each kind; CY only created. Every analysis saved the true lifetime (the best fit lies within
 // 3 % of it) with chi-squared 1, unless the work says otherwise; the notebook records 0.01
 // conversions per pulse and a steady temperature.
 class GradedClass : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    recorded_ = new RecordedSession(RecordSession("ENGINE", "Eva Engine", Measurements));
-  }
-  static void TearDownTestSuite() {
-    delete recorded_;
-    recorded_ = nullptr;
-  }
-
   void SetUp() override {
     Write("ANN", Work{3, 4, 1, 2});
     Write("BO", Work{});
-    RecordedSession fresh{std::make_unique<TSessionRecord>(*recorded_->Record), ""};
+    RecordedSession fresh{std::make_unique<TSessionRecord>(*Recorded().Record), ""};
     fresh.Record->SamplePrepared = false;
     for (int m = 1; m <= MeasurementCount; ++m)
       fresh.Record->PromptRecorded[m] = fresh.Record->DecayRecorded[m] =
@@ -72,8 +70,8 @@ class GradedClass : public ::testing::Test {
   fs::path Folder() const { return scratch_.Path() / "Sessions"; }
 
   void Write(const std::string& reference, const Work& work) const {
-    RecordedSession session{std::make_unique<TSessionRecord>(*recorded_->Record),
-                            recorded_->Notebook};
+    RecordedSession session{std::make_unique<TSessionRecord>(*Recorded().Record),
+                            Recorded().Notebook};
     TSessionRecord& record = *session.Record;
     record.StudentNames.Assign(reference == "ANN" ? "Ann, A." : "Bo");
     for (int m = 1; m <= Measurements; ++m) {
@@ -81,7 +79,7 @@ class GradedClass : public ::testing::Test {
           static_cast<float>(TrueLifetime(record, m) * (m == work.FarLifetime ? 1.3 : 1.0));
       record.AnaChiSquared[m] = m == work.ChiSquaredOutside ? 3.0f : 1.0f;
     }
-    std::istringstream lines(recorded_->Notebook);
+    std::istringstream lines(Recorded().Notebook);
     for (std::string line; std::getline(lines, line);) {
       nlohmann::json entry = nlohmann::json::parse(line);
       if (entry[NotebookKey::Event] != NotebookEvent::DecaySaved) continue;
@@ -118,11 +116,8 @@ class GradedClass : public ::testing::Test {
     return rubric;
   }
 
-  static RecordedSession* recorded_;
   ScratchFolder scratch_;
 };
-
-RecordedSession* GradedClass::recorded_ = nullptr;
 
 TEST_F(GradedClass, ThePointsAreTheRubricAppliedByHand) {
   ClassMarks marks = MarkClass(Folder());

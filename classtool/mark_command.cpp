@@ -14,22 +14,10 @@ namespace {
 
 // The rubric to mark by, or none after saying why not.
 std::optional<Rubric> RubricFor(const std::string& keyPath) {
-  const std::string path = RubricPathBeside(keyPath);
-  const LoadedRubric loaded = LoadRubric(path);
-  if (!loaded.Problem.empty()) {
-    std::cerr << loaded.Problem << "\nNothing was marked.\n";
-    return std::nullopt;
-  }
-  if (loaded.Missing) {
-    if (ReplaceFileWith(path, RubricJson(loaded.Used), RealFileCalls(), OwnerOnlyFileMode)) {
-      std::cout << "No rubric found: marked by the default rubric, now written to " << path
-                << " for you to edit.\n";
-    } else {
-      std::cout << "No rubric found: marked by the default rubric (it could not be written to "
-                << path << ").\n";
-    }
-  }
-  return loaded.Used;
+  const SettledRubric rubric = SettleRubric(keyPath);
+  if (!rubric.Problem.empty()) std::cerr << rubric.Problem << "\nNothing was marked.\n";
+  if (!rubric.Note.empty()) std::cout << rubric.Note << "\n";
+  return rubric.Used;
 }
 
 // Writes one grade file, owner-only like the marks; false after saying why not.

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "session/file_replacement.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -160,4 +162,19 @@ LoadedRubric LoadRubric(const std::string& path) {
 
 std::string RubricPathBeside(const std::string& keyPath) {
   return (std::filesystem::path(keyPath).parent_path() / RubricFileName).string();
+}
+
+SettledRubric SettleRubric(const std::string& keyPath) {
+  const std::string path = RubricPathBeside(keyPath);
+  const LoadedRubric loaded = LoadRubric(path);
+  if (!loaded.Problem.empty()) return {std::nullopt, {}, loaded.Problem};
+  if (!loaded.Missing) return {loaded.Used, {}, {}};
+  const bool written = static_cast<bool>(
+      ReplaceFileWith(path, RubricJson(loaded.Used), RealFileCalls(), OwnerOnlyFileMode));
+  return {loaded.Used,
+          written ? "No rubric found: marked by the default rubric, now written to " + path +
+                        " for you to edit."
+                  : "No rubric found: marked by the default rubric (it could not be written to " +
+                        path + ").",
+          {}};
 }

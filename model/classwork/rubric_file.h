@@ -46,3 +46,13 @@ LoadedRubric LoadRubric(const std::string& path);
 
 // rubric.json beside the class key.
 std::string RubricPathBeside(const std::string& keyPath);
+
+// The rubric to mark a class by, from rubric.json beside the class key.
+struct SettledRubric {
+  std::optional<Rubric> Used;  // none when the file is refused
+  // When there was no file: "No rubric found: marked by the default rubric, now written to
+  // supervisor/rubric.json for you to edit." (the defaults are written there, owner-only).
+  std::string Note;
+  std::string Problem;  // why the file is refused: nothing is to be marked
+};
+SettledRubric SettleRubric(const std::string& keyPath);

@@ -14,8 +14,9 @@
 // One "Mark class...": the sessions of a folder are marked on a thread of its own while a
 // window-modal progress dialog counts the files and offers Cancel, so the window's thread stays
 // free to paint. Once the marking is complete, the window's thread scores it by the rubric,
-// writes marks.csv and marks.html into the output folder and opens the report in the browser; a cancelled marking
-// writes nothing and says so. The run belongs to the window and deletes itself when done.
+// writes marks.csv and marks.html into the output folder and opens the report in the browser; a
+// cancelled marking writes nothing and says so. The run belongs to the window and deletes itself
+// when done.
 class ClassMarkingRun : public QObject {
   Q_OBJECT
 

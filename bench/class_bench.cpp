@@ -1,5 +1,6 @@
 // One iteration marks a generated class: 300 session files, each with ten measurements recorded
-// through the engine and analysed, with their notebooks, and writes marks.csv and marks.html.
+// through the engine and analysed, with their notebooks, scores it by the default rubric and
+// writes marks.csv and marks.html.
 // The files are written once into a scratch folder under the system's temporary folder; the
 // marking shares them out among one worker thread per core.
 
@@ -44,7 +45,8 @@ class GeneratedClass {
 void MarkGeneratedClass(benchmark::State& state) {
   static const GeneratedClass generated(ClassSize);
   for (auto _ : state) {
-    const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder());
+    const MarkingOutcome outcome =
+        MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
     if (!outcome.Problem.empty() || outcome.Marks.Students.size() != ClassSize)
       state.SkipWithError("the class was not marked whole");
   }
@@ -65,7 +67,8 @@ void MarkClassBesideAHugeNotebook(benchmark::State& state) {
     return true;
   }();
   for (auto _ : state) {
-    const MarkingOutcome outcome = MarkClassFolder(generated.Folder(), generated.Folder());
+    const MarkingOutcome outcome =
+        MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
     if (!planted || !outcome.Problem.empty() || outcome.Marks.Students.size() != 9 ||
         outcome.Marks.Unreadable.size() != 1)
       state.SkipWithError("the huge notebook was not listed beside nine marked sessions");

@@ -25,6 +25,8 @@ int RunCreate(const ClassRequest& request) {
   }
   std::printf("created %d of %d session files in %s; key in %s\n", outcome.Created,
               outcome.Students, request.SessionFolder.c_str(), outcome.KeyPath.c_str());
+  if (outcome.RubricWritten)
+    std::printf("default rubric written to %s\n", outcome.RubricPath.c_str());
   if (request.Vary)
     std::printf("parameters drawn with --seed %llu\n",
                 static_cast<unsigned long long>(outcome.Seed));
@@ -67,16 +69,21 @@ int main(int argc, char* argv[]) try {
 
   CLI::App* mark = app.add_subcommand("mark", "Mark every session file in a folder.");
   mark->add_option("--sessions", sessionFolder, SessionFolderHelp)->type_name("DIR");
-  std::string keyFile;
-  mark->add_option("--key", keyFile,
+  MarkRequest marking;
+  mark->add_option("--key", marking.KeyFile,
                    "The class key, beside which the marks go (default: ./class-key.csv; for an "
                    "older class, the one in the sessions folder)")
       ->type_name("FILE");
-  std::string markFolder;
-  mark->add_option("--out", markFolder,
+  mark->add_option("--out", marking.OutFolder,
                    "Where marks.csv and marks.html go, readable by you only (default: the class "
                    "key's folder; never the sessions folder)")
       ->type_name("DIR");
+  mark->add_option("--moodle", marking.MoodleFile,
+                   "Also write the grades for Moodle's grade import (CSV) to FILE")
+      ->type_name("FILE");
+  mark->add_option("--canvas", marking.CanvasFile,
+                   "Also write the grades for Canvas' gradebook import (CSV) to FILE")
+      ->type_name("FILE");
 
   CLI11_PARSE(app, argc, argv);
   const SettledSessionFolder sessions = SettleFolderFor(create->parsed(), sessionFolder);
@@ -87,7 +94,8 @@ int main(int argc, char* argv[]) try {
   if (*seedOption) request.Seed = seed;
   request.SessionFolder = sessions.Folder;
   if (*create) return RunCreate(request);
-  return MarkClassCommand(sessions.Folder, keyFile, markFolder);
+  marking.SessionFolder = sessions.Folder;
+  return MarkClassCommand(marking);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
   return 1;

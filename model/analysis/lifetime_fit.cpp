@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "model/analysis/analysis_ranges.h"
@@ -73,6 +74,18 @@ void Reconvolve(const TDecayAnalysis& a, float promptBackground, float q, Curve&
   }
 }
 
+// The mean counts of the background range, as the fit subtracts them.
+float BackgroundMean(const TDecayAnalysis& a, const Histogram& counts) {
+  const double n = a.BackgroundHigh - a.BackgroundLow + 1;
+  return static_cast<float>(RangeSum(counts, a.BackgroundLow, a.BackgroundHigh) / n);
+}
+
+// Poisson weight 1/y of a channel's count; an empty channel weighs 1.
+float ChannelWeight(std::int32_t count) {
+  const auto y = static_cast<float>(count);
+  return y >= 1.0f ? static_cast<float>(1.0 / y) : 1.0f;
+}
+
 float Amplitude(const TDecayAnalysis& a, const Curve& model, float decayBackground) {
   float modelSum = 0.0f;
   float dataSum = 0.0f;
@@ -136,17 +149,11 @@ FitFailure AnalyseDecay(TDecayAnalysis& a) {
   if (!IsValidCalibration(a.TimeCalibration)) return InvalidCalibrationMessage;
   if (!IsValidEstimate(a.LifetimeEstimate)) return InvalidEstimateMessage;
 
-  const double n = a.BackgroundHigh - a.BackgroundLow + 1;
-  const auto promptBackground =
-      static_cast<float>(RangeSum(a.Prompt, a.BackgroundLow, a.BackgroundHigh) / n);
-  const auto decayBackground =
-      static_cast<float>(RangeSum(a.Decay, a.BackgroundLow, a.BackgroundHigh) / n);
+  const float promptBackground = BackgroundMean(a, a.Prompt);
+  const float decayBackground = BackgroundMean(a, a.Decay);
 
   auto arrays = std::make_unique<FitArrays>();
-  for (int c = a.DecayLow; c <= a.DecayHigh; ++c) {
-    const auto y = static_cast<float>(a.Decay[c]);
-    arrays->Weight[c] = y >= 1.0f ? static_cast<float>(1.0 / y) : 1.0f;
-  }
+  for (int c = a.DecayLow; c <= a.DecayHigh; ++c) arrays->Weight[c] = ChannelWeight(a.Decay[c]);
   const auto q =
       static_cast<float>(std::exp(-double{a.TimeCalibration} / double{a.LifetimeEstimate}));
   Reconvolve(a, promptBackground, q, arrays->Model);
@@ -155,4 +162,43 @@ FitFailure AnalyseDecay(TDecayAnalysis& a) {
   if (!std::isfinite(chi)) chi = WriteFit(a, *arrays, 0.0f, decayBackground);
   a.ChiSquared = static_cast<float>(double{chi} / (a.DecayHigh - a.DecayLow));
   return std::nullopt;
+}
+
+ChiSquaredCurve::ChiSquaredCurve(const TDecayAnalysis& a)
+    : timeCalibration_(a.TimeCalibration), degrees_(a.DecayHigh - a.DecayLow) {
+  const double promptBackground = BackgroundMean(a, a.Prompt);
+  const double decayBackground = BackgroundMean(a, a.Decay);
+  for (int c = a.DecayLow; c <= a.DecayHigh; ++c) {
+    prompt_.push_back(a.Prompt[c] - promptBackground);
+    decay_.push_back(a.Decay[c] - decayBackground);
+    weight_.push_back(ChannelWeight(a.Decay[c]));
+    decaySum_ += decay_.back();
+  }
+}
+
+double ChiSquaredCurve::operator()(double lifetimeNs) const {
+  const double q = std::exp(-timeCalibration_ / lifetimeNs);
+  std::vector<double> model(prompt_.size());
+  double running = 0.0;
+  double modelSum = 0.0;
+  for (std::size_t j = 0; j < prompt_.size(); ++j) {
+    running = running * q + prompt_[j];
+    model[j] = running;
+    modelSum += running;
+  }
+  // As AnalyseDecay: no amplitude where the model cancels, the background alone where the fit
+  // would overflow.
+  double chi = Sum(modelSum == 0.0 ? 0.0 : decaySum_ / modelSum, model);
+  if (!std::isfinite(chi)) chi = Sum(0.0, model);
+  const double reduced = chi / degrees_;
+  return std::isfinite(reduced) ? reduced : std::numeric_limits<double>::infinity();
+}
+
+double ChiSquaredCurve::Sum(double scale, const std::vector<double>& model) const {
+  double chi = 0.0;
+  for (std::size_t j = 0; j < model.size(); ++j) {
+    const double r = decay_[j] - scale * model[j];
+    chi += weight_[j] * r * r;
+  }
+  return chi;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/analysis/decay_analysis.h"
 
@@ -41,3 +42,27 @@ bool IsValidEstimate(float lifetimeEstimate);
 // prompt sums to zero) or would overflow, the fit is the background bD alone. Channels outside
 // the decay range keep their values. Fails on an invalid calibration, then an invalid estimate.
 [[nodiscard]] FitFailure AnalyseDecay(TDecayAnalysis& analysis);
+
+// The reduced chi-squared of AnalyseDecay's fit for any lifetime, in double precision, for
+// searching the lifetime that fits best. M[j] runs as the recurrence M[j] = q M[j - 1] +
+// (Prompt[j] - bP), the same sum, so that a lifetime costs one pass over the decay range where
+// AnalyseDecay's channel-order float sums cost one pass per channel; the two differ by the
+// floats' rounding only. Taken from the working set's data, ranges and calibration as they are
+// when made (the calibration must be valid).
+class ChiSquaredCurve {
+ public:
+  explicit ChiSquaredCurve(const TDecayAnalysis& analysis);
+
+  // Infinity where the fit gives no finite chi-squared.
+  double operator()(double lifetimeNs) const;
+
+ private:
+  double Sum(double scale, const std::vector<double>& model) const;
+
+  double timeCalibration_;
+  std::vector<double> prompt_;  // Prompt - bP over the decay range
+  std::vector<double> decay_;   // Decay - bD
+  std::vector<double> weight_;
+  double decaySum_ = 0.0;
+  double degrees_;  // DecayHigh - DecayLow
+};

@@ -52,6 +52,7 @@ MarksPlace ChooseMarksPlace(const std::string& sessionFolder, const std::string&
   if (keyOption.empty() && !fs::exists(key, error) && fs::exists(oldKey, error)) key = oldKey;
 
   MarksPlace place;
+  place.KeyPath = key;
   const fs::path keyFolder = fs::path(key).parent_path();
   place.Folder = !outOption.empty() ? outOption : keyFolder.empty() ? "." : keyFolder.string();
   for (const std::string& warning :

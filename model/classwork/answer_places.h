@@ -22,7 +22,8 @@ constexpr const char* ClassKeyName = "class-key.csv";
 
 // Where the marks of a class go, and what to warn about.
 struct MarksPlace {
-  std::string Folder;  // for marks.csv and marks.html
+  std::string Folder;   // for marks.csv and marks.html
+  std::string KeyPath;  // the class key chosen, beside which the rubric is kept
   std::vector<std::string> Warnings;
 };
 

@@ -8,6 +8,7 @@
 #include "model/classwork/answer_places.h"
 #include "model/classwork/class_key.h"
 #include "model/classwork/roster_check.h"
+#include "model/classwork/rubric_file.h"
 #include "model/report/session_text_record.h"
 #include "session/file_replacement.h"
 #include "session/session_file.h"
@@ -23,6 +24,17 @@ std::vector<std::string> ProblemTexts(const std::vector<RosterProblem>& problems
 
 std::string LineProblem(int line, const char* message) {
   return ProblemText({line, message});
+}
+
+// The default rubric beside the key, unless the supervisor keeps one there already.
+void WriteDefaultRubric(ClassOutcome& outcome) {
+  outcome.RubricPath = RubricPathBeside(outcome.KeyPath);
+  std::error_code error;
+  if (std::filesystem::exists(outcome.RubricPath, error)) return;
+  outcome.RubricWritten = static_cast<bool>(ReplaceFileWith(
+      outcome.RubricPath, RubricJson(Rubric{}), RealFileCalls(), OwnerOnlyFileMode));
+  if (!outcome.RubricWritten)
+    outcome.Problems.push_back("the rubric file " + outcome.RubricPath + " could not be written");
 }
 
 }  // namespace
@@ -55,7 +67,7 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
     FillSessionHeader(*record, member.Entries);  // accepted when checked
     if (SaveSession(folder, *record)) {
       ++outcome.Created;
-      keyRows.push_back(ClassKeyRow(*record));
+      keyRows.push_back(ClassKeyRow(*record, member.Contact));
     } else {
       outcome.Problems.push_back(LineProblem(member.Line, SessionFileFailedMessage));
     }
@@ -70,5 +82,6 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
   } else if (std::string warning = KeyPlaceWarning(outcome.KeyPath, folder); !warning.empty()) {
     outcome.Warnings.push_back(std::move(warning));
   }
+  WriteDefaultRubric(outcome);
   return outcome;
 }

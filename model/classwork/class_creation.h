@@ -10,7 +10,8 @@
 // Creating a whole class of sessions from a roster (roster.h): every row checked first
 // (roster_check.h), then, only when no row has a problem, one session file per row made as
 // the creation screen makes it (FillSessionHeader on a freshly reset record, SaveSession), its
-// text record when asked, and the class key (class_key.h), readable by its owner only. Used by
+// text record when asked, and the class key (class_key.h), readable by its owner only, with the
+// default rubric (rubric_file.h) beside it unless a rubric is there already. Used by
 // vostrelin-class create and by the creation screen's "Create class...".
 
 struct ClassRequest {
@@ -31,6 +32,8 @@ struct ClassOutcome {
   int Students = 0;  // rows of the roster
   int Created = 0;   // session files written
   std::string KeyPath;
+  std::string RubricPath;             // beside the key
+  bool RubricWritten = false;         // the defaults were written there; else a rubric was kept
   std::vector<std::string> Warnings;  // the key written lies in the sessions folder
   std::uint64_t Seed = 0;             // the seed the draws used
 

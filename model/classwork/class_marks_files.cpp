@@ -5,6 +5,7 @@
 
 #include "model/classwork/marks_csv.h"
 #include "model/classwork/marks_html.h"
+#include "model/classwork/rubric_scoring.h"
 #include "session/file_replacement.h"
 
 MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder) {
@@ -30,6 +31,9 @@ MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder) {
   return outcome;
 }
 
-MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder) {
-  return WriteClassMarks(MarkClass(sessionFolder), outFolder);
+MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder,
+                               const Rubric& rubric) {
+  ClassMarks marks = MarkClass(sessionFolder);
+  ScoreClass(marks, rubric);
+  return WriteClassMarks(std::move(marks), outFolder);
 }

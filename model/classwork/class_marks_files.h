@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/classwork/class_marking.h"
+#include "model/classwork/rubric.h"
 
 constexpr const char* MarksCsvName = "marks.csv";
 constexpr const char* MarksHtmlName = "marks.html";
@@ -20,5 +21,7 @@ struct MarkingOutcome {
 // listed in the marks, not a problem.
 MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder);
 
-// Marks every session file of the sessions folder and writes the marks into the output folder.
-MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder);
+// Marks every session file of the sessions folder, scores each student by the rubric
+// (rubric_scoring.h) and writes the marks into the output folder.
+MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder,
+                               const Rubric& rubric);

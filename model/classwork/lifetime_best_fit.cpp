@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "model/analysis/lifetime_fit.h"
 
@@ -14,24 +13,18 @@ const double HighestX = std::log(100.0);
 const double FirstStep = std::log(1.05);
 constexpr double GoldenRatio = 1.618033988749895;
 constexpr double GoldenSection = 0.3819660112501051;  // 2 − golden ratio
-constexpr double Tolerance = 1e-4;                    // in x: 0.01 % of the lifetime
+constexpr double Tolerance = 1e-5;                    // in x: 0.001 % of the lifetime
 constexpr int MostSteps = 100;
 
-// The reduced chi-squared of the analysis at the lifetime e^x, as the analysis screen computes
-// it for that typed estimate.
+// The reduced chi-squared of the analysis at the lifetime e^x.
 class ChiSquaredOfLifetime {
  public:
-  explicit ChiSquaredOfLifetime(TDecayAnalysis& analysis) : analysis_(analysis) {}
+  explicit ChiSquaredOfLifetime(const TDecayAnalysis& analysis) : curve_(analysis) {}
 
-  double operator()(double x) {
-    analysis_.LifetimeEstimate = static_cast<float>(std::exp(x));
-    if (AnalyseDecay(analysis_)) return std::numeric_limits<double>::infinity();
-    const double chi = analysis_.ChiSquared;
-    return std::isfinite(chi) ? chi : std::numeric_limits<double>::infinity();
-  }
+  double operator()(double x) const { return curve_(std::exp(x)); }
 
  private:
-  TDecayAnalysis& analysis_;
+  ChiSquaredCurve curve_;
 };
 
 struct Point {
@@ -47,7 +40,7 @@ struct Bracket {
   Point High;
 };
 
-Bracket Downhill(ChiSquaredOfLifetime& f, double start) {
+Bracket Downhill(const ChiSquaredOfLifetime& f, double start) {
   Point a{start, f(start)};
   const double next = start + FirstStep <= HighestX ? start + FirstStep : start - FirstStep;
   Point b{next, f(next)};
@@ -68,7 +61,7 @@ Bracket Downhill(ChiSquaredOfLifetime& f, double start) {
 
 // Brent's method: parabolic steps through the three best points while they behave, golden-
 // section steps otherwise, always inside the shrinking bracket [low, high].
-Point Narrow(ChiSquaredOfLifetime& f, const Bracket& bracket) {
+Point Narrow(const ChiSquaredOfLifetime& f, const Bracket& bracket) {
   double low = bracket.Low.X;
   double high = bracket.High.X;
   Point best = bracket.Middle;  // the least value so far
@@ -128,7 +121,7 @@ std::optional<BestFit> FitBestLifetime(TDecayAnalysis& analysis) {
   if (!IsValidCalibration(analysis.TimeCalibration)) return std::nullopt;
   if (!IsValidEstimate(analysis.LifetimeEstimate) && EstimateLifetime(analysis))
     return std::nullopt;
-  ChiSquaredOfLifetime chiSquared(analysis);
+  const ChiSquaredOfLifetime chiSquared(analysis);
   const Point best =
       Narrow(chiSquared, Downhill(chiSquared, std::log(double{analysis.LifetimeEstimate})));
   return BestFit{static_cast<float>(std::exp(best.X)), static_cast<float>(best.Value)};

@@ -6,7 +6,8 @@
 
 // The class's marks as comma-separated text: a header row, then for each student (in file
 // order) a row per analysed measurement and one row with the measurement empty that holds the
-// activation energies (empty on the measurement rows). Numbers have "." as the decimal point
+// activation energies and the points by the rubric with their feedback (empty on the
+// measurement rows, and where the marks were not scored). Numbers have "." as the decimal point
 // whatever the locale; a field holding a comma, a quote or a line end is quoted. Lines end in
 // a line feed.
 std::string MarksCsv(const ClassMarks& marks);

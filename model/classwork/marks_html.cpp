@@ -1,5 +1,6 @@
 #include "model/classwork/marks_html.h"
 
+#include <cmath>
 #include <vector>
 
 #include "model/classwork/arrhenius_svg.h"
@@ -51,6 +52,12 @@ std::string Percent(std::optional<double> fraction) {
   return text.empty() ? text : text + " %";
 }
 
+// "40 of 56".
+std::string PointsText(const StudentScore& score) {
+  const auto hundredths = [](double points) { return std::round(points * 100) / 100; };
+  return ShortestText(hundredths(score.Points)) + " of " + ShortestText(hundredths(score.Possible));
+}
+
 std::string Joined(const std::vector<std::string>& notes) {
   std::string text;
   for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
@@ -61,10 +68,18 @@ std::string Anchor(std::size_t index) {
   return "student-" + std::to_string(index + 1);
 }
 
+// The points, their percentage and the feedback; empty cells where the marks were not scored.
+std::string ScoreCells(const StudentMarks& s) {
+  if (!s.Score) return Cell("") + Cell("") + TextCell("");
+  return Cell(PointsText(*s.Score)) + Cell(Percent(s.Score->Percent / 100)) +
+         TextCell(s.Score->Feedback);
+}
+
 std::string ClassTable(const ClassMarks& marks) {
   std::string html = "<table class=\"class\">\n";
   html += HeaderRow({"Reference", "Name", "Sample", "Prompts", "Decays", "Analyses",
-                     "E<sub>a</sub> (kJ/mol)", "True E<sub>a</sub> (kJ/mol)", "Difference"});
+                     "E<sub>a</sub> (kJ/mol)", "True E<sub>a</sub> (kJ/mol)", "Difference",
+                     "Points", "Percent", "Feedback"});
   for (std::size_t i = 0; i < marks.Students.size(); ++i) {
     const StudentMarks& s = marks.Students[i];
     html += R"(<tr><td class="text"><a href="#)" + Anchor(i) + R"(">)" + HtmlEscaped(s.Reference) +
@@ -73,7 +88,7 @@ std::string ClassTable(const ClassMarks& marks) {
             Cell(std::to_string(s.Analyses)) + Cell(DecimalText(s.Fit.ActivationEnergy, 2)) +
             Cell(DecimalText(s.TrueActivationEnergy, 2)) +
             Cell(Percent(RelativeDifference(s.Fit.ActivationEnergy, s.TrueActivationEnergy))) +
-            "</tr>\n";
+            ScoreCells(s) + "</tr>\n";
   }
   return html + "</table>\n";
 }
@@ -115,6 +130,11 @@ std::string StudentSection(const StudentMarks& s, std::size_t index) {
           (s.Fit.ActivationEnergy ? DecimalText(s.Fit.ActivationEnergy, 2) + " kJ/mol"
                                   : "not found. " + HtmlEscaped(s.Fit.Missing)) +
           "; true: " + DecimalText(s.TrueActivationEnergy, 2) + " kJ/mol.</p>\n";
+  if (s.Score) {
+    html += "<p>Points: " + PointsText(*s.Score) + " (" + Percent(s.Score->Percent / 100) +
+            "), grade " + DecimalText(s.Score->Grade, 2) + ". " + HtmlEscaped(s.Score->Feedback) +
+            "</p>\n";
+  }
   const std::string svg = ArrheniusSvg(s);
   if (!svg.empty()) {
     html += "<figure>\n" + svg +

@@ -12,6 +12,12 @@ std::string DecimalText(std::optional<double> value, int decimals) {
   return {std::begin(buffer), result.ptr};
 }
 
+std::string ShortestText(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+  return {std::begin(buffer), result.ptr};
+}
+
 std::string HtmlEscaped(std::string_view text) {
   std::string escaped;
   for (const char c : text) {

@@ -13,7 +13,8 @@
 // A class roster: a CSV file in UTF-8 (a byte-order mark is skipped) with a header row naming
 // its columns, one student per row. Columns reference, password and name are required; system
 // (1 or 2) and the eight parameters may be given, and for each of the parameters a sub-range
-// to draw from when varying (<column>_min, <column>_max). Empty cells mean "not given".
+// to draw from when varying (<column>_min, <column>_max); so may email, student_id and section,
+// by which the learning platforms know the student. Empty cells mean "not given".
 
 // The parameters' column names, in parameter order.
 inline constexpr OneBased<const char*, ParameterCount> ParameterColumns{{
@@ -27,6 +28,13 @@ inline constexpr OneBased<const char*, ParameterCount> ParameterColumns{{
     "activation_energy_kj_mol",
 }};
 
+// How the learning platforms know a student (UTF-8); each may be empty.
+struct StudentContact {
+  std::string Email;
+  std::string StudentId;
+  std::string Section;
+};
+
 // One student's row, its cells as written (UTF-8).
 struct RosterRow {
   int Line;
@@ -37,6 +45,9 @@ struct RosterRow {
   OneBased<std::string, ParameterCount> Parameters;
   OneBased<std::string, ParameterCount> DrawLow;   // <column>_min
   OneBased<std::string, ParameterCount> DrawHigh;  // <column>_max
+  std::string Email;
+  std::string StudentId;
+  std::string Section;
 };
 
 struct Roster {

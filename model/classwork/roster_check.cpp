@@ -27,6 +27,25 @@ std::string CodePointText(char32_t point) {
   return text;
 }
 
+bool IsControl(char character) {
+  return static_cast<unsigned char>(character) < 0x20 || character == 0x7F;
+}
+
+// name@host.domain: one "@" with text before it, a dot inside the host, no blank, no control
+// character, no comma (a learning platform's list would split there).
+bool LooksLikeEmail(std::string_view email) {
+  const std::size_t at = email.find('@');
+  if (at == 0 || at == std::string_view::npos || email.find('@', at + 1) != std::string_view::npos)
+    return false;
+  const std::string_view host = email.substr(at + 1);
+  const std::size_t dot = host.find('.');
+  if (dot == 0 || dot == std::string_view::npos || host.back() == '.' ||
+      host.find("..") != std::string_view::npos)
+    return false;
+  return std::none_of(email.begin(), email.end(),
+                      [](char c) { return c == ' ' || c == ',' || IsControl(c); });
+}
+
 // Checks one text cell for the record's String32 and gives it as Latin-1.
 class RowChecker {
  public:
@@ -72,6 +91,24 @@ class RowChecker {
     return FormatParameter(ParameterRules()[parameter].Default(system));
   }
 
+  // The row's email, student ID and section, each checked; an email or student ID seen on an
+  // earlier row (`seen` keeps them, by column) is a problem.
+  StudentContact Contact(std::set<std::string>& seen) {
+    if (!row_.Email.empty() && !LooksLikeEmail(row_.Email))
+      Report("email " + row_.Email + " does not look like an email address");
+    for (const auto& [column, cell] :
+         {std::pair{"student_id", &row_.StudentId}, std::pair{"section", &row_.Section}}) {
+      if (std::any_of(cell->begin(), cell->end(), IsControl))
+        Report(std::string(column) + " has a control character");
+    }
+    for (const auto& [column, cell] :
+         {std::pair{"email", &row_.Email}, std::pair{"student_id", &row_.StudentId}}) {
+      if (!cell->empty() && !seen.insert(std::string(column) + " " + *cell).second)
+        Report(std::string(column) + " " + *cell + " appears twice");
+    }
+    return {row_.Email, row_.StudentId, row_.Section};
+  }
+
   void Report(std::string message) { problems_.push_back({row_.Line, std::move(message)}); }
 
  private:
@@ -112,11 +149,12 @@ CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
   std::mt19937_64* const draws = choices.Vary ? &generator : nullptr;
   const auto scratch = std::make_unique<TSessionRecord>();
   std::set<std::string> sessionFiles;
+  std::set<std::string> contacts;
 
   for (const RosterRow& row : roster.Rows) {
     const std::size_t problemsBefore = checked.Problems.size();
     RowChecker check(row, checked.Problems);
-    ClassMember member{row.Line, {}};
+    ClassMember member{row.Line, {}, check.Contact(contacts)};
     SessionEntries& entries = member.Entries;
     const auto reference = check.Latin1Text(row.Reference, "reference");
     entries.Reference = reference.value_or("");

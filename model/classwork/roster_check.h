@@ -16,6 +16,7 @@
 struct ClassMember {
   int Line;
   SessionEntries Entries;
+  StudentContact Contact;  // as the roster gives it, for the class key
 };
 
 struct ClassChoices {
@@ -37,7 +38,9 @@ struct CheckedRoster {
 // them (FillSessionHeader: "Invalid filename.", then the first parameter refused, in table
 // order); then a reference naming the same session file as an earlier row ("reference ABC
 // appears twice"), an existing session file unless replacing, and a session open in a program
-// (its lock held and not stale, session/session_lock.h). The members are complete only when
-// there is no problem.
+// (its lock held and not stale, session/session_lock.h). An email must look like one
+// (name@host.domain, no blanks), an email or student ID given on an earlier row is refused
+// ("email ann@uni.example appears twice"), and a student ID or section must hold no control
+// character. The members are complete only when there is no problem.
 CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
                           const ClassChoices& choices);

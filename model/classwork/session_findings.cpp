@@ -1,5 +1,6 @@
 #include "model/classwork/session_findings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/results/arrhenius_fit.h"
@@ -15,6 +16,11 @@ SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebo
     MeasurementFindings& measurement = findings.Measurements[row.Measurement];
     measurement.TemperatureC = row.TemperatureC;
     for (const ResultNote note : row.Notes) measurement.Notes.push_back(NoteText(note));
+    measurement.TemperatureWaitedFor = row.TemperatureC && !row.TemperatureMoved;
+    measurement.BelowPileUp = std::none_of(row.Notes.begin(), row.Notes.end(), [](ResultNote note) {
+      return note == ResultNote::PromptPileUp || note == ResultNote::DecayPileUp ||
+             note == ResultNote::PromptNotRecorded || note == ResultNote::DecayNotRecorded;
+    });
   }
   const ArrheniusFit& fit = results.Fit;
   for (const ArrheniusPoint& point : fit.Points)

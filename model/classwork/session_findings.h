@@ -15,6 +15,10 @@
 struct MeasurementFindings {
   std::optional<double> TemperatureC;  // the sample's while the decay was counted
   std::vector<std::string> Notes;      // the results screen's notes, in its words
+  // The temperature recorded and steady while the decay was counted (no note that it moved).
+  bool TemperatureWaitedFor = false;
+  // Prompt and decay counted with their settings recorded and no pile-up note.
+  bool BelowPileUp = false;
 };
 
 // A straight line y = Intercept + Slope x of ln(1/τ) (τ in s) against x = 1000/T (T in K).

@@ -17,6 +17,8 @@ MeasurementMarks MarkMeasurement(TSessionRecord& record, int m, const Measuremen
   marks.StudentLifetimeNs = record.AnaLifetime[m];
   marks.StudentChiSquared = record.AnaChiSquared[m];
   marks.Notes = findings.Notes;
+  marks.TemperatureWaitedFor = findings.TemperatureWaitedFor;
+  marks.BelowPileUp = findings.BelowPileUp;
   record.CurrentMeasurement = m;
   LoadAnalysis(analysis, record);  // the student's ranges, calibration and lifetime
   if (const auto best = FitBestLifetime(analysis)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/classwork/session_findings.h"
+#include "model/classwork/student_score.h"
 #include "session/session_record.h"
 
 // The marks of one analysed measurement. Lifetimes in ns, temperatures in degrees Celsius.
@@ -19,6 +20,8 @@ struct MeasurementMarks {
   std::optional<double> BestChiSquared;
   std::optional<double> TrueLifetimeNs;  // at TemperatureC, from the session's parameters
   std::vector<std::string> Notes;        // the results screen's notes
+  bool TemperatureWaitedFor = false;     // as the findings tell (session_findings.h)
+  bool BelowPileUp = false;
 };
 
 // The marks of one student's session. Texts are UTF-8.
@@ -35,6 +38,7 @@ struct StudentMarks {
   double TrueActivationEnergy = 0.0;           // kJ/mol
   double MinTemperatureC = 0.0;                // the session's range
   double MaxTemperatureC = 0.0;
+  std::optional<StudentScore> Score;  // by the rubric, once scored (rubric_scoring.h)
 };
 
 // (value − reference) / reference; none when either is missing or the reference is 0.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/classwork/class_marks_files.h"
+#include "model/classwork/rubric_scoring.h"
 #include "screens/shell/dialogs.h"
 
 namespace {
@@ -34,10 +35,12 @@ std::unique_ptr<QProgressDialog> NewProgressDialog(QWidget* window, QProgressBar
 
 }  // namespace
 
-ClassMarkingRun::ClassMarkingRun(std::string folder, std::string outFolder, QWidget* window)
+ClassMarkingRun::ClassMarkingRun(std::string folder, std::string outFolder, Rubric rubric,
+                                 QWidget* window)
     : QObject(window),
       folder_(std::move(folder)),
       outFolder_(std::move(outFolder)),
+      rubric_(std::move(rubric)),
       bar_(new QProgressBar),
       dialog_(NewProgressDialog(window, bar_)) {
   connect(dialog_.get(), &QProgressDialog::canceled, this, [this] { worker_.request_stop(); });
@@ -70,6 +73,7 @@ void ClassMarkingRun::Finish(ClassMarks marks) {
   dialog_->reset();  // closes it
   // Cancelled after the last file was marked: still nothing is written.
   if (worker_.get_stop_token().stop_requested()) marks.Cancelled = true;
+  ScoreClass(marks, rubric_);
   const MarkingOutcome outcome = WriteClassMarks(std::move(marks), outFolder_);
   deleteLater();
   if (!outcome.Problem.empty()) {

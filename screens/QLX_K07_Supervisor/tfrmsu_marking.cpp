@@ -1,9 +1,11 @@
-// "Mark class...": every session file of a folder marked off the window's thread, the marks
-// written beside the class key and the report opened in the browser.
+// "Mark class...": every session file of a folder marked off the window's thread and scored by
+// the rubric beside the class key, the marks written beside the key and the report opened in the
+// browser.
 #include <QFile>
 #include <QStringList>
 
 #include "model/classwork/answer_places.h"
+#include "model/classwork/rubric_file.h"
 #include "screens/QLX_K07_Supervisor/class_marking_run.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/shell/dialogs.h"
@@ -25,5 +27,11 @@ void TFRMSU::MarkClassClick() {
   QStringList warnings;
   for (const std::string& warning : place.Warnings) warnings << QString::fromStdString(warning);
   if (!warnings.isEmpty()) InfoDialog(warnings.join(QLatin1Char('\n')));
-  new ClassMarkingRun(sessions, place.Folder, this);  // the window's
+  const SettledRubric rubric = SettleRubric(place.KeyPath);
+  if (!rubric.Problem.empty()) {
+    InfoDialog(QString::fromStdString(rubric.Problem + "\nNothing was marked."));
+    return;
+  }
+  if (!rubric.Note.empty()) InfoDialog(QString::fromStdString(rubric.Note));
+  new ClassMarkingRun(sessions, place.Folder, *rubric.Used, this);  // the window's
 }

@@ -1,9 +1,9 @@
 // The marking fuzz target: one session file and its notebook are marked as `vostrelin-class
 // mark` marks a class folder (reading the file as a session, the results' findings, the best
-// fits and true lifetimes, marks.csv and marks.html). An input is the 663,188 bytes of the
-// session file followed by the notebook's text; a shorter input is a session file alone, cut
-// short. A student's file of any content must be marked or listed as not marked, never crash
-// the marking of the class.
+// fits and true lifetimes, the default rubric's points, marks.csv and marks.html). An input is
+// the 663,188 bytes of the session file followed by the notebook's text; a shorter input is a
+// session file alone, cut short. A student's file of any content must be marked or listed as not
+// marked, never crash the marking of the class.
 
 #include <algorithm>
 #include <cstddef>
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     std::filesystem::remove(NotebookFile);
   }
-  MarkClassFolder("Sessions", "Sessions");
+  MarkClassFolder("Sessions", "Sessions", Rubric{});
   return 0;
 }

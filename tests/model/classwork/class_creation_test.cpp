@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/classwork/roster_check.h"
+#include "model/classwork/rubric_file.h"
 #include "model/creation/session_creation.h"
 #include "session/session_file.h"
 #include "session/session_folder.h"
@@ -43,9 +44,10 @@ ClassRequest RosterRequest() {
 TEST(ClassCreation, WritesTheBytesTheCreationScreenWrites) {
   const ScratchFolder folder;
   WriteRoster(
-      "reference,password,name,system,absorption_scaling,max_temperature_c\n"
-      "ABC,secret,A. Student,,,\n"
-      "xyz,pw,\"Lee, Bo\",2,0.5,45\n");
+      "reference,password,name,system,absorption_scaling,max_temperature_c,email,student_id,"
+      "section\n"
+      "ABC,secret,A. Student,,,,ann@uni.example,s-001,\"Tue, lab 2\"\n"
+      "xyz,pw,\"Lee, Bo\",2,0.5,45,,,\n");
   ClassRequest request = RosterRequest();
   request.TextRecords = true;
   std::vector<int> progress;
@@ -72,9 +74,35 @@ TEST(ClassCreation, WritesTheBytesTheCreationScreenWrites) {
   EXPECT_EQ(FileText("class-key.csv"),
             "reference,name,system,molecular_weight,fluorophore_percent,absorption_scaling,"
             "quantum_yield,lifetime_ns,min_temperature_c,max_temperature_c,"
-            "activation_energy_kj_mol\r\n"
-            "ABC,A. Student,1,276.33,1,1,1,5.77,20,60,6.21\r\n"
-            "XYZ,\"Lee, Bo\",2,152.19,1,0.5,1,17.1,20,45,5.25\r\n");
+            "activation_energy_kj_mol,email,student_id,section\r\n"
+            "ABC,A. Student,1,276.33,1,1,1,5.77,20,60,6.21,ann@uni.example,s-001,\"Tue, lab 2\"\r\n"
+            "XYZ,\"Lee, Bo\",2,152.19,1,0.5,1,17.1,20,45,5.25,,,\r\n");
+}
+
+// The default rubric beside the key, readable by its owner only; a rubric the supervisor keeps
+// there is never replaced.
+TEST(ClassCreation, TheDefaultRubricGoesBesideTheKeyAndAnEditedOneIsKept) {
+  const ScratchFolder folder;
+  std::filesystem::create_directory("supervisor");
+  WriteRoster("reference,password,name\nA,p,n\n");
+  ClassRequest request = RosterRequest();
+  request.KeyPath = "supervisor/key.csv";
+  const mode_t umaskBefore = ::umask(0);
+  const ClassOutcome outcome = CreateClass(request, {});
+  ::umask(umaskBefore);
+  ASSERT_TRUE(outcome.Complete());
+  EXPECT_TRUE(outcome.RubricWritten);
+  EXPECT_EQ(outcome.RubricPath, "supervisor/rubric.json");
+  EXPECT_EQ(FileText("supervisor/rubric.json"), RubricJson(Rubric{}));
+  EXPECT_EQ(std::filesystem::status("supervisor/rubric.json").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  std::ofstream("supervisor/rubric.json", std::ios::trunc) << "the supervisor's own";
+  request.Replace = true;
+  const ClassOutcome again = CreateClass(request, {});
+  EXPECT_TRUE(again.Complete());
+  EXPECT_FALSE(again.RubricWritten);
+  EXPECT_EQ(FileText("supervisor/rubric.json"), "the supervisor's own");
 }
 
 TEST(ClassCreation, OneProblemAnywhereWritesNothing) {

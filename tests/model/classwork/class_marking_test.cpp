@@ -194,7 +194,7 @@ TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
 }
 
 TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStudentsEnergies) {
-  const MarkingOutcome outcome = MarkClassFolder("Sessions", scratch_.Path().string());
+  const MarkingOutcome outcome = MarkClassFolder("Sessions", scratch_.Path().string(), Rubric{});
   ASSERT_EQ(outcome.Problem, "");
   const auto rows = ParseCsv(FileText(scratch_.Path() / "marks.csv"));
   ASSERT_EQ(rows.size(), 1u + Measurements + 1 + 1);
@@ -202,25 +202,28 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
                          "reference", "name", "measurement", "temperature_c", "student_lifetime_ns",
                          "best_fit_lifetime_ns", "true_lifetime_ns", "student_chi_squared",
                          "best_chi_squared", "notes", "activation_energy_kj_mol",
-                         "true_activation_energy_kj_mol"}));
+                         "true_activation_energy_kj_mol", "points", "possible_points", "percent",
+                         "grade", "feedback"}));
   const TSessionRecord& session = *recorded_->Record;
   for (int m = 1; m <= Measurements; ++m) {
     SCOPED_TRACE(m);
     const auto& row = rows[m];
-    ASSERT_EQ(row.size(), 12u);
+    ASSERT_EQ(row.size(), 17u);
     EXPECT_EQ(row[0], "ENGINE");
     EXPECT_EQ(row[2], std::to_string(m));
     EXPECT_NEAR(std::stod(row[4]), session.AnaLifetime[m], 1e-4);
     EXPECT_NEAR(std::stod(row[7]), session.AnaChiSquared[m], 1e-4);
-    EXPECT_EQ(row[10] + row[11], "");  // energies only on the student's row
+    EXPECT_EQ(row[10] + row[11] + row[12] + row[16], "");  // only on the student's row
 
-    // The best fit is the least chi-squared: 1 % either side fits worse.
+    // The best fit is the least chi-squared: 0.1 % either side already fits worse. (The search
+    // runs on the chi-squared in double precision, so the lifetime is held to the minimum, not
+    // to the digits an earlier search on the float chi-squared gave.)
     const double best = std::stod(row[5]);
     const double leastChi = ChiSquaredAt(session, m, best);
     EXPECT_NEAR(std::stod(row[8]), leastChi, 1e-3 * leastChi);
     EXPECT_LE(leastChi, session.AnaChiSquared[m]);
-    EXPECT_GT(ChiSquaredAt(session, m, best * 1.01), leastChi);
-    EXPECT_GT(ChiSquaredAt(session, m, best * 0.99), leastChi);
+    EXPECT_GT(ChiSquaredAt(session, m, best * 1.001), leastChi);
+    EXPECT_GT(ChiSquaredAt(session, m, best * 0.999), leastChi);
 
     // The temperature from the notebook, and the lifetime the engine counted with there, worked
     // out independently: τ = τ(Tmin) exp((Ea/R)(1/T − 1/Tmin)), T in kelvin as the instrument
@@ -241,15 +244,18 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
   const SessionResults results = ComputeResults(
       session, ParseNotebook(FileText(scratch_.Path() / "Sessions" / "ENGINE.notebook"), "ENGINE"));
   ASSERT_TRUE(results.Fit.Fitted);
-  EXPECT_EQ(rows[Measurements + 1],
+  const std::vector<std::string>& student = rows[Measurements + 1];
+  ASSERT_EQ(student.size(), 17u);
+  EXPECT_EQ(std::vector<std::string>(student.begin(), student.begin() + 12),
             (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "", "",
                                       DecimalText(results.Fit.ActivationEnergy, 3), "6.210"}));
+  EXPECT_NE(student[16], "");                                       // the default rubric's feedback
   EXPECT_EQ(rows[Measurements + 2][1], "Zo\u00EB <&> \"Bo\", Jr");  // UTF-8, read back whole
   EXPECT_EQ(rows[Measurements + 2][11], "6.210");
 }
 
 TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEscapesNames) {
-  ASSERT_EQ(MarkClassFolder("Sessions", "Sessions").Problem, "");
+  ASSERT_EQ(MarkClassFolder("Sessions", "Sessions", Rubric{}).Problem, "");
   const std::string html = FileText(scratch_.Path() / "Sessions" / "marks.html");
   EXPECT_EQ(WellFormednessProblem(html), "");
   EXPECT_EQ(html.find("<script"), std::string::npos);
@@ -325,7 +331,8 @@ TEST_F(ClassFolder, ANotebookTooLargeToBeOneIsListedUnreadAndTheRestMarked) {
   fs::resize_file(folder / "PLAIN.notebook", std::uint64_t{3} << 30);
 
   const std::optional<std::uint64_t> readBefore = BytesReadSoFar();
-  const MarkingOutcome outcome = MarkClassFolder(folder.string(), scratch_.Path().string());
+  const MarkingOutcome outcome =
+      MarkClassFolder(folder.string(), scratch_.Path().string(), Rubric{});
   const std::optional<std::uint64_t> readAfter = BytesReadSoFar();
 
   ASSERT_EQ(outcome.Problem, "");
@@ -386,7 +393,7 @@ TEST_F(ClassFolder, TheProgressCountsEveryFileAndAStopKeepsAndWritesNothing) {
 }
 
 TEST(ClassMarking, AFolderThatCannotBeListedIsTheOneProblem) {
-  const MarkingOutcome outcome = MarkClassFolder("no-such-folder", "no-such-folder");
+  const MarkingOutcome outcome = MarkClassFolder("no-such-folder", "no-such-folder", Rubric{});
   EXPECT_EQ(outcome.Problem, "The folder no-such-folder cannot be read.");
   EXPECT_FALSE(fs::exists("no-such-folder"));
 }

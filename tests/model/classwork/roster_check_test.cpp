@@ -116,6 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Header + "OLD,p,n\nNEW,p,n\n",
                     {"line 2: session file Sessions/OLD.qlx exists already"}},
         ProblemCase{"existing file replaced", Header + "OLD,p,n\n", {}, true},
+        ProblemCase{"contacts",
+                    "reference,password,name,email,student_id,section\n"
+                    "A,p,n,ann@uni.example,s-1,\"Tue, lab 2\"\nB,p,n,,,\nC,p,n,,s-3,\n",
+                    {}},
+        ProblemCase{"emails that are none",
+                    "reference,password,name,email\nA,p,n,ann.uni.example\nB,p,n,@uni.example\n"
+                    "C,p,n,bo@uni\nD,p,n,cy@@uni.example\nE,p,n,d y@uni.example\n"
+                    "F,p,n,ed@.example\nG,p,n,fa@uni..example\n",
+                    {"line 2: email ann.uni.example does not look like an email address",
+                     "line 3: email @uni.example does not look like an email address",
+                     "line 4: email bo@uni does not look like an email address",
+                     "line 5: email cy@@uni.example does not look like an email address",
+                     "line 6: email d y@uni.example does not look like an email address",
+                     "line 7: email ed@.example does not look like an email address",
+                     "line 8: email fa@uni..example does not look like an email address"}},
+        ProblemCase{
+            "contacts twice",
+            "reference,password,name,email,student_id,section\n"
+            "A,p,n,ann@uni.example,s-1,x\nB,p,n,ann@uni.example,s-2,x\n"
+            "C,p,n,,s-1,\"tab\there\"\n",
+            {"line 3: email ann@uni.example appears twice",
+             "line 4: section has a control character", "line 4: student_id s-1 appears twice"}},
         ProblemCase{
             "all rows, all problems",
             Header + "A,p,n\n,p,n\nB,p,\xE4\xB8\x80\nA,p,n\n",

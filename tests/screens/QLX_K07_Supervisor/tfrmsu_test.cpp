@@ -21,6 +21,7 @@
 
 #include "app/program.h"
 #include "harness/user_input.h"
+#include "model/classwork/rubric_file.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
@@ -558,7 +559,7 @@ class SessionCreationTest : public QObject {
 
   // The class is marked in the folder chosen, the report written beside the class key chosen
   // next and opened in the browser; a cancelled choice does nothing, a folder that cannot be read
-  // is told.
+  // is told. With no rubric beside the key, the default one is used, written there and told.
   void markClassOpensTheReportOfTheChosenFolder() {
     WriteSessionFile(*CreatedRecord("ONE"));
     const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
@@ -586,9 +587,17 @@ class SessionCreationTest : public QObject {
              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     QFile html(report);
     QVERIFY(html.open(QIODevice::ReadOnly));
-    QVERIFY(html.readAll().contains("id=\"student-1\""));
-    QVERIFY(bench_->recorder.infos.isEmpty());
+    const QByteArray page = html.readAll();
+    QVERIFY(page.contains("id=\"student-1\""));
+    QVERIFY(page.contains("Sample not prepared; 0 of 10 measurements analysed"));  // scored
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral("No rubric found: marked by the default rubric, now "
+                                        "written to %1/rubric.json for you to edit.")
+                             .arg(supervisor)});
+    QVERIFY(QFile::exists(supervisor + QStringLiteral("/rubric.json")));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/marks.html")));
+
+    bench_->recorder.infos.clear();
 
     bench_->recorder.folderAnswer = QDir::current().absoluteFilePath(QStringLiteral("gone"));
     Click(su_->MarkClassButton);
@@ -609,14 +618,33 @@ class SessionCreationTest : public QObject {
     bench_->recorder.openFileAnswer = folder + QStringLiteral("/class-key.csv");
     Click(su_->MarkClassButton);
     QCOMPARE(bench_->recorder.infos,
-             QStringList{QStringLiteral("Warning: the class key %1/class-key.csv is in the "
-                                        "sessions folder %1, where students can read it. Keep it "
-                                        "in a folder of your own.\nWarning: the marks go into "
-                                        "the sessions folder %1, where students can read them. "
-                                        "Write them to a folder of your own.")
-                             .arg(folder)});
+             (QStringList{QStringLiteral("Warning: the class key %1/class-key.csv is in the "
+                                         "sessions folder %1, where students can read it. Keep "
+                                         "it in a folder of your own.\nWarning: the marks go "
+                                         "into the sessions folder %1, where students can read "
+                                         "them. Write them to a folder of your own.")
+                              .arg(folder),
+                          QStringLiteral("No rubric found: marked by the default rubric, now "
+                                         "written to %1/rubric.json for you to edit.")
+                              .arg(folder)}));
     QTRY_COMPARE(bench_->recorder.openedUrls,
                  QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/marks.html"))});
+  }
+
+  // A rubric that is refused is told with its field named, and nothing is marked or written.
+  void markClassRefusesAWrongRubricBeforeWritingAnything() {
+    WriteSessionFile(*CreatedRecord("ONE"));
+    const QString supervisor = SupervisorFolderWithKey();
+    std::ofstream("supervisor/rubric.json") << R"({"grade_item": 3})";
+    bench_->recorder.folderAnswer = QDir(QStringLiteral("Sessions")).absolutePath();
+    bench_->recorder.openFileAnswer = supervisor + QStringLiteral("/class-key.csv");
+    Click(su_->MarkClassButton);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral("rubric.json, grade_item: text is needed, not a number\n"
+                                        "Nothing was marked.")});
+    QVERIFY(!MarkingDialog());
+    QVERIFY(!QFile::exists(supervisor + QStringLiteral("/marks.csv")));
+    QVERIFY(bench_->recorder.openedUrls.isEmpty());
   }
 
   // While the sessions are marked the window keeps painting under a progress dialog named for
@@ -628,6 +656,7 @@ class SessionCreationTest : public QObject {
     const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
     const HeldNotebook notebook("Sessions/ONE.notebook");
     const QString supervisor = SupervisorFolderWithKey();
+    std::ofstream("supervisor/rubric.json") << RubricJson(Rubric{});
     bench_->recorder.folderAnswer = folder;
     bench_->recorder.openFileAnswer = supervisor + QStringLiteral("/class-key.csv");
     PaintCounter paints;

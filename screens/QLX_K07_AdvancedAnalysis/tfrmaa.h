@@ -56,6 +56,7 @@ class TFRMAA : public SessionScreen {
   void CreateCharts();
 
   // Showing (tfrmaa_actions.cpp).
+  Notebook ReadSessionNotebook() const;
   void ShowTable();
   void ShowGlobalFit();
   void ShowDecays();
@@ -65,7 +66,6 @@ class TFRMAA : public SessionScreen {
   QLogValueAxis* decayCounts_ = nullptr;      // counts per channel
   QValueAxis* inverseTemperature_ = nullptr;  // 1000/T
   QValueAxis* lnRate_ = nullptr;              // ln(1/τ)
-  Notebook notebook_;
   std::vector<LifetimeComparison> comparisons_;
   std::vector<MeasuredDecay> linked_;
   ArrheniusFit twoStep_;

@@ -63,13 +63,17 @@ void ShowInLegend(QChart* chart, const QList<QAbstractSeries*>& named) {
 
 }  // namespace
 
+Notebook TFRMAA::ReadSessionNotebook() const {
+  return ReadNotebook(session_.Folder(), session_.Session.SessionReference.Text());
+}
+
 void TFRMAA::Refresh() {
   const TSessionRecord& record = session_.Session;
   // The results screen, the only way here, has already told of a notebook it could not read.
-  notebook_ = ReadNotebook(session_.Folder(), record.SessionReference.Text());
-  comparisons_ = CompareLifetimes(record, notebook_);
-  linked_ = LinkedDecays(record, notebook_);
-  twoStep_ = ComputeResults(record, notebook_).Fit;
+  const Notebook notebook = ReadSessionNotebook();
+  comparisons_ = CompareLifetimes(record, notebook);
+  linked_ = LinkedDecays(record, notebook);
+  twoStep_ = ComputeResults(record, notebook).Fit;
   ShowTable();
   ShowGlobalFit();
 }
@@ -201,7 +205,7 @@ void TFRMAA::SaveDataClick() {
   const QString path =
       SaveFileDialog({QStringLiteral("csv"), name, QStringLiteral("CSV file (*.csv)")});
   if (path.isEmpty()) return;
-  SaveExportBytes(path, RawDataCsv(session_.Session, notebook_));
+  SaveExportBytes(path, RawDataCsv(session_.Session, ReadSessionNotebook()));
 }
 
 void TFRMAA::ReturnClick() {

@@ -5,7 +5,6 @@
 #include <QtCharts/QLineSeries>
 #include <QtTest>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -460,7 +459,10 @@ class AdvancedAnalysisTest : public QObject {
       QCOMPARE(cells[4].toInt(), record.PromptCounts[m][c]);
       QCOMPARE(cells[5].toInt(), record.DecayCounts[m][c]);
     }
-    QCOMPARE(std::memcmp(before.get(), &bench->Session, SessionRecordSize), 0);
+    const auto bytes = [](const TSessionRecord& r) {
+      return QByteArray(reinterpret_cast<const char*>(&r), SessionRecordSize);
+    };
+    QVERIFY(bytes(*before) == bytes(bench->Session));
   }
 
   void aSaveThatFailsSaysExportFailedAndACancelWritesNothing() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -30,12 +31,15 @@ void Program::CreateScreens(const QString& firstArgument) {
   DecayMeasurement = std::make_unique<TFRMTC>(Lab, Manager);
   DecayAnalysis = std::make_unique<TFRMDA>(Lab, Manager);
   Results = std::make_unique<TFRMRS>(Lab, Manager);
-  Manager.Register(Startup.get(), ScreenTable{{SessionControl.get(), SamplePreparation.get(),
-                                               DecayMeasurement.get(), SessionCreation.get(),
-                                               DecayAnalysis.get(), Export.get(), Results.get()}});
+  AdvancedAnalysis = std::make_unique<TFRMAA>(Lab, Manager);
+  Manager.Register(Startup.get(),
+                   ScreenTable{{SessionControl.get(), SamplePreparation.get(),
+                                DecayMeasurement.get(), SessionCreation.get(), DecayAnalysis.get(),
+                                Export.get(), Results.get(), AdvancedAnalysis.get()}});
 }
 
-std::array<ScreenForm*, 8> Program::InCreationOrder() const {
-  return {Startup.get(), SessionCreation.get(),  SessionControl.get(), SamplePreparation.get(),
-          Export.get(),  DecayMeasurement.get(), DecayAnalysis.get(),  Results.get()};
+std::array<ScreenForm*, 9> Program::InCreationOrder() const {
+  return {Startup.get(),           SessionCreation.get(), SessionControl.get(),
+          SamplePreparation.get(), Export.get(),          DecayMeasurement.get(),
+          DecayAnalysis.get(),     Results.get(),         AdvancedAnalysis.get()};
 }

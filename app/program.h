@@ -21,8 +21,9 @@ class TFRMEX;
 class TFRMTC;
 class TFRMDA;
 class TFRMRS;
+class TFRMAA;
 
-// One run of the program: the session it works on, its flags, the screen manager and the eight
+// One run of the program: the session it works on, its flags, the screen manager and the nine
 // screens, one instance each, alive for the whole run. Each screen is handed at its creation what
 // it works on; nothing of the run is kept anywhere else. While a student's session is open the
 // program refreshes its lock every minute, and releases it when the program ends.
@@ -39,8 +40,8 @@ class Program {
   // tick 30.
   void CreateScreens(const QString& firstArgument);
 
-  // All eight, in the order they were created.
-  std::array<ScreenForm*, 8> InCreationOrder() const;
+  // All nine, in the order they were created.
+  std::array<ScreenForm*, 9> InCreationOrder() const;
 
   LabSession Lab;
   ProgramState State;
@@ -55,6 +56,7 @@ class Program {
   std::unique_ptr<TFRMTC> DecayMeasurement;
   std::unique_ptr<TFRMDA> DecayAnalysis;
   std::unique_ptr<TFRMRS> Results;
+  std::unique_ptr<TFRMAA> AdvancedAnalysis;
 
  private:
   BeforeTermination releaseLock_;  // TerminateProgram ends the process without destructors

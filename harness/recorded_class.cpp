@@ -25,6 +25,8 @@ namespace {
 constexpr int System = 1;
 constexpr int BackgroundWidth = 300;  // channels, ending 100 before the prompt's rise
 constexpr int DecayWidth = 3000;      // channels, from 30 before the prompt's rise
+constexpr double TickSeconds = 0.1;   // of counting
+constexpr double PulsesPerKhzSecond = 1000.0;
 
 void FillHeader(TSessionRecord& r, const std::string& reference, const std::string& name) {
   r.Signature.Assign(SessionSignature);
@@ -124,6 +126,26 @@ std::string NotebookLines(const TSessionRecord& record, int measurements) {
 }
 
 }  // namespace
+
+std::string NotebookWithCounting(const RecordedSession& session, int ticks) {
+  std::string text;
+  std::istringstream lines(session.Notebook);
+  for (std::string line; std::getline(lines, line);) {
+    nlohmann::json entry = nlohmann::json::parse(line);
+    if (entry[NotebookKey::Event] == NotebookEvent::DecaySaved) {
+      const int m = entry[NotebookKey::Measurement];
+      double total = 0.0;
+      for (const std::int32_t n : session.Record->DecayCounts[m]) total += n;
+      const double seconds = ticks * TickSeconds;
+      const double pulses = session.Record->LampFrequency * PulsesPerKhzSecond * seconds;
+      entry[NotebookKey::LampFrequencyKhz] = session.Record->LampFrequency;
+      entry[NotebookKey::CountingS] = seconds;
+      entry[NotebookKey::ConversionsPerPulse] = total / pulses;
+    }
+    text += entry.dump() + "\n";
+  }
+  return text;
+}
 
 double RecordedTemperature(const TSessionRecord& record, int m, int measurements) {
   const double low = record.MinTemperature;

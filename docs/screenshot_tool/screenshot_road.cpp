@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "harness/user_input.h"
 #include "model/common/random.h"
+#include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -54,7 +55,7 @@ class Road {
   QString Run() {
     const bool walked = CreateSession() && LogIn() && PrepareSample() && RecordPrompt() &&
                         RecordDecay() && ShowSessionControl() && Analyse() && Export() &&
-                        MeasureSecondTemperature() && ShowResults();
+                        MeasureSecondTemperature() && ShowResults() && ShowAdvancedAnalysis();
     return walked ? QString() : failure_;
   }
 
@@ -309,6 +310,17 @@ class Road {
                 QStringLiteral("no activation energy on the results screen")))
       return false;
     take_(rs, QStringLiteral("results"));
+    return true;
+  }
+
+  bool ShowAdvancedAnalysis() {
+    TFRMAA& aa = *program_->AdvancedAnalysis;
+    if (!Open(program_->Results->AdvancedButton, aa, QStringLiteral("advanced analysis")))
+      return false;
+    if (!Expect(aa.GlobalFitLabel->text().startsWith(QStringLiteral("Ea = ")),
+                QStringLiteral("no global fit on the advanced analysis screen")))
+      return false;
+    take_(aa, QStringLiteral("advanced_analysis"));
     return true;
   }
 

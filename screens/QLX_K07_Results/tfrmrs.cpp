@@ -2,14 +2,13 @@
 // wiring.
 #include "screens/QLX_K07_Results/tfrmrs.h"
 
-#include <QHeaderView>
-#include <QtCharts/QChart>
-
 #include "model/results/results_text.h"
 #include "screens/QLX_K07_Results/tfrmrs_layout.h"
 #include "screens/QLX_K07_Results/tfrmrs_names.h"
 #include "screens/shell/accessible_names.h"
+#include "screens/shell/chart_view.h"
 #include "screens/shell/form_controls.h"
+#include "screens/shell/read_only_table.h"
 
 TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
     : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens) {
@@ -18,42 +17,25 @@ TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
   NameControls(this, ResultsNames);
   connect(SaveTableButton, &QPushButton::clicked, this, &TFRMRS::SaveTableClick);
   connect(SavePlotButton, &QPushButton::clicked, this, &TFRMRS::SavePlotClick);
+  connect(AdvancedButton, &QPushButton::clicked, this, &TFRMRS::AdvancedClick);
   connect(ReturnButton, &QPushButton::clicked, this, &TFRMRS::ReturnClick);
 }
 
 void TFRMRS::CreateControls() {
-  ResultsTable = Named(new QTableWidget(this), QStringLiteral("ResultsTable"));
-  QStringList titles;
-  for (const std::string& title : ResultColumnTitles()) titles << QString::fromStdString(title);
-  ResultsTable->setColumnCount(static_cast<int>(titles.size()));
-  ResultsTable->setHorizontalHeaderLabels(titles);
-  ResultsTable->verticalHeader()->hide();
-  ResultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ResultsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // The arrow keys move from cell to cell; Tab leaves the table for the plot and the buttons.
-  ResultsTable->setTabKeyNavigation(false);
-  ResultsTable->setWordWrap(false);  // the notes read as whole sentences, on one line
-
+  ResultsTable = NewReadOnlyTable("ResultsTable", ResultColumnTitles(), this);
   CreateChart();
   FitSummaryLabel = NewLabel("FitSummaryLabel", QString(), this);
   SaveTableButton = NewButton("SaveTableButton", QStringLiteral("Save table..."), this);
   SavePlotButton = NewButton("SavePlotButton", QStringLiteral("Save plot..."), this);
+  AdvancedButton = NewButton("AdvancedButton", QStringLiteral("Advanced..."), this);
   ReturnButton = NewButton("ReturnButton", QStringLiteral("Return"), this);
 }
 
 void TFRMRS::CreateChart() {
-  auto* chart = new QChart();
-  chart->legend()->hide();
-  chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  axisX_ = new QValueAxis(chart);
-  axisX_->setTitleText(QStringLiteral("1000 / T (1/K)"));
-  axisX_->setLabelFormat(QStringLiteral("%.3f"));
-  axisY_ = new QValueAxis(chart);
-  axisY_->setTitleText(QStringLiteral("ln(1/\u03C4), \u03C4 in s"));
-  axisY_->setLabelFormat(QStringLiteral("%.2f"));
-  chart->addAxis(axisX_, Qt::AlignBottom);
-  chart->addAxis(axisY_, Qt::AlignLeft);
-  ArrheniusChart = Named(new QChartView(chart, this), QStringLiteral("ArrheniusChart"));
-  ArrheniusChart->setRenderHint(QPainter::Antialiasing);
+  ArrheniusChart = NewChartView("ArrheniusChart", this);
+  QChart* chart = ArrheniusChart->chart();
+  axisX_ = AddValueAxis(chart, QStringLiteral("1000 / T (1/K)"), QStringLiteral("%.3f"),
+                        Qt::AlignBottom);
+  axisY_ = AddValueAxis(chart, QStringLiteral("ln(1/\u03C4), \u03C4 in s"), QStringLiteral("%.2f"),
+                        Qt::AlignLeft);
 }

@@ -31,12 +31,14 @@ class TFRMRS : public SessionScreen {
   QLabel* FitSummaryLabel;
   QPushButton* SaveTableButton;
   QPushButton* SavePlotButton;
+  QPushButton* AdvancedButton;
   QPushButton* ReturnButton;
 
  public slots:
   // Event handlers (tfrmrs_actions.cpp).
   void SaveTableClick();
   void SavePlotClick();
+  void AdvancedClick();
   void ReturnClick();
 
  private:

@@ -1,6 +1,6 @@
-// What the results screen does: shows the session's results, saves the table and the plot.
+// What the results screen does: shows the session's results, saves the table and the plot,
+// leads on to the advanced analysis.
 #include <QBuffer>
-#include <QFile>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScrollBar>
@@ -12,15 +12,15 @@
 #include "model/results/results_text.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
 #include "screens/shell/appearance.h"
+#include "screens/shell/chart_view.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/export_file.h"
 #include "screens/shell/plot_description.h"
+#include "screens/shell/read_only_table.h"
 #include "screens/shell/screen_manager.h"
-#include "session/file_replacement.h"
 #include "session/session_record.h"
 
 namespace {
-
-const QString ExportFailed = QStringLiteral("Export failed.");
 
 // The plotted area: the points with their error bars and a margin of a tenth on each side; a
 // fixed area around room temperature and nanosecond lifetimes while there is no point.
@@ -43,12 +43,6 @@ PlotRange RangeOf(const std::vector<ArrheniusPoint>& points) {
   return {range.Left - dx, range.Right + dx, range.Bottom - dy, range.Top + dy};
 }
 
-// Writes the bytes through a draft, so that a failure leaves no half-written file; a failure
-// is reported in the program's message box.
-void SaveBytes(const QString& path, std::string_view bytes) {
-  if (!ReplaceFileWith(QFile::encodeName(path).toStdString(), bytes)) InfoDialog(ExportFailed);
-}
-
 }  // namespace
 
 void TFRMRS::Refresh() {
@@ -63,18 +57,9 @@ void TFRMRS::Refresh() {
 }
 
 void TFRMRS::ShowTable() {
-  ResultsTable->clearContents();
-  ResultsTable->setRowCount(static_cast<int>(results_.Rows.size()));
-  for (int row = 0; row < ResultsTable->rowCount(); ++row) {
-    const std::vector<std::string> cells =
-        ResultCells(results_.Rows[static_cast<std::size_t>(row)]);
-    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(cells[std::size_t(column)]));
-      item->setToolTip(item->text());
-      ResultsTable->setItem(row, column, item);
-    }
-  }
-  ResultsTable->resizeRowsToContents();
+  std::vector<std::vector<std::string>> rows;
+  for (const ResultRow& row : results_.Rows) rows.push_back(ResultCells(row));
+  ShowRows(ResultsTable, rows);
   SizeColumns();
 }
 
@@ -94,11 +79,7 @@ void TFRMRS::ShowPlot() {
   QChart* chart = ArrheniusChart->chart();
   chart->removeAllSeries();
   const ArrheniusFit& fit = results_.Fit;
-  const auto add = [&](QXYSeries* series) {
-    chart->addSeries(series);
-    series->attachAxis(axisX_);
-    series->attachAxis(axisY_);
-  };
+  const auto add = [&](QXYSeries* series) { AddSeries(chart, series, axisX_, axisY_); };
 
   const ChartColours& colours = CurrentAppearance().Chart;
   auto* points = new QScatterSeries();
@@ -132,7 +113,7 @@ void TFRMRS::SaveTableClick() {
   const QString path = SaveFileDialog(
       {QStringLiteral("csv"), QStringLiteral("results"), QStringLiteral("CSV file (*.csv)")});
   if (path.isEmpty()) return;
-  SaveBytes(path, ResultsCsv(results_));
+  SaveExportBytes(path, ResultsCsv(results_));
 }
 
 void TFRMRS::SavePlotClick() {
@@ -145,7 +126,11 @@ void TFRMRS::SavePlotClick() {
     InfoDialog(ExportFailed);
     return;
   }
-  SaveBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  SaveExportBytes(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+void TFRMRS::AdvancedClick() {
+  screens_.ShowScreen(TScreen::AdvancedAnalysis);
 }
 
 void TFRMRS::ReturnClick() {

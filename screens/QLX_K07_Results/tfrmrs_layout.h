@@ -8,5 +8,6 @@
 inline constexpr ControlPlace ResultsLayout[] = {
     {"ResultsTable", 16, 16, 588, 200},    {"ArrheniusChart", 16, 224, 588, 296},
     {"FitSummaryLabel", 16, 528, 588, 16}, {"SaveTableButton", 16, 560, 85, 25},
-    {"SavePlotButton", 112, 560, 85, 25},  {"ReturnButton", 528, 560, 75, 25},
+    {"SavePlotButton", 112, 560, 85, 25},  {"AdvancedButton", 208, 560, 85, 25},
+    {"ReturnButton", 528, 560, 75, 25},
 };

@@ -16,12 +16,13 @@ const IndexedArray<const char*, ScreenTable::First, ScreenTable::Last> ShowNotes
     "Decay analysis activated",
     "Export activated",
     "Results activated",
+    "Advanced analysis activated",
 }};
 
 // The start-up screen first, then the others by identifier.
-std::array<ScreenForm*, 8> AllScreens(ScreenForm* startup, const ScreenTable& screens) {
-  return {startup,    screens[3], screens[4], screens[5],
-          screens[6], screens[7], screens[8], screens[9]};
+std::array<ScreenForm*, 9> AllScreens(ScreenForm* startup, const ScreenTable& screens) {
+  return {startup,    screens[3], screens[4], screens[5], screens[6],
+          screens[7], screens[8], screens[9], screens[10]};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "e2e/road_steps.h"
 #include "model/creation/session_creation.h"
 #include "model/text/fixed_point_text.h"
+#include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -257,7 +258,8 @@ class KeyboardRoadTest : public QObject {
     QCOMPARE(FocusedName(), QStringLiteral("Button02"));
   }
 
-  // The table's row of measurement 1 read cell by cell with the arrow keys, then "Return".
+  // The table's row of measurement 1 read cell by cell with the arrow keys, a look at the advanced
+  // analysis, then "Return".
   void ReadTheResults() {
     TFRMSC& sc = *run_->SessionControl;
     TFRMRS& rs = *run_->Results;
@@ -278,7 +280,18 @@ class KeyboardRoadTest : public QObject {
     QVERIFY(table->currentItem()->text().startsWith(
         QString::fromStdString(FixedPointText(saved->AnaLifetime[1], 3)) + QStringLiteral(" ± ")));
 
-    STEP(TabTo(rs.ReturnButton, 4));
+    // On to the advanced analysis and back: its table, the pile-up box ticked and unticked.
+    TFRMAA& aa = *run_->AdvancedAnalysis;
+    STEP(TabTo(rs.AdvancedButton, 4));
+    STEP(SpaceTo(&aa));
+    STEP(TabTo(aa.ComparisonTable, 1));
+    QCOMPARE(aa.ComparisonTable->rowCount(), 1);
+    STEP(TabTo(aa.PileUpCheckBox, 1));
+    Press(Qt::Key_Space);
+    QVERIFY(!aa.PileUpCheckBox->isChecked());
+    STEP(TabTo(aa.ReturnButton, 4));  // past the two plots and "Save data..."
+    STEP(SpaceTo(&rs));
+    STEP(TabTo(rs.ReturnButton, 6));
     STEP(SpaceTo(&sc));
   }
 

@@ -9,7 +9,7 @@
 class ScreenForm;
 
 // Starts the program as its entry does, one start per call: a new program whose session is all
-// zero bytes, the generator seeded from the clock, the eight screens created and the start-up
+// zero bytes, the generator seeded from the clock, the nine screens created and the start-up
 // screen shown, then its fifty ticks, after which the first screen of the mode stands alone. The
 // program of an earlier start must have been destroyed first.
 std::unique_ptr<Program> StartProgram(const QString& firstArgument);

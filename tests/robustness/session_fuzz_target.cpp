@@ -100,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Show(program, TScreen::Export);
   Show(program, TScreen::Results);
+  Show(program, TScreen::AdvancedAnalysis);
   return 0;
 }

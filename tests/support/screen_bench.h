@@ -21,7 +21,7 @@ class TFRMTC;
 struct ScreenBench {
   ScreenBench();
 
-  // Creates the eight screens as the program does when started with the given first
+  // Creates the nine screens as the program does when started with the given first
   // command-line argument, with the start-up screen's clock stopped so that no tick comes from
   // real time; none is shown.
   void CreateAllScreens(const QString& firstArgument = QString());

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/program.h"
+#include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -275,7 +276,8 @@ class AppearanceTest : public QObject {
                    {TScreen::DecayMeasurement, program.DecayMeasurement.get()},
                    {TScreen::DecayAnalysis, program.DecayAnalysis.get()},
                    {TScreen::Export, program.Export.get()},
-                   {TScreen::Results, program.Results.get()}};
+                   {TScreen::Results, program.Results.get()},
+                   {TScreen::AdvancedAnalysis, program.AdvancedAnalysis.get()}};
     QStringList missing;
     for (const auto& screen : screens) {
       int marked = 0;

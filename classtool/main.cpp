@@ -77,6 +77,11 @@ int main(int argc, char* argv[]) try {
                    "Where marks.csv and marks.html go, readable by you only (default: the class "
                    "key's folder; never the sessions folder)")
       ->type_name("DIR");
+  bool globalFit = false;
+  mark->add_flag("--global-fit", globalFit,
+                 "Add each student's activation energy from a global fit of all their decays "
+                 "(pile-up in the model) with its 95 % interval; takes longer, the time is "
+                 "reported");
 
   CLI11_PARSE(app, argc, argv);
   const SettledSessionFolder sessions = SettleFolderFor(create->parsed(), sessionFolder);
@@ -87,7 +92,7 @@ int main(int argc, char* argv[]) try {
   if (*seedOption) request.Seed = seed;
   request.SessionFolder = sessions.Folder;
   if (*create) return RunCreate(request);
-  return MarkClassCommand(sessions.Folder, keyFile, markFolder);
+  return MarkClassCommand(sessions.Folder, keyFile, markFolder, globalFit);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "vostrelin-class: %s\n", error.what());
   return 1;

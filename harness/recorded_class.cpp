@@ -162,6 +162,25 @@ RecordedSession RecordSession(const std::string& reference, const std::string& n
   return session;
 }
 
+std::string NotebookWithCounting(const RecordedSession& session, int ticks) {
+  std::string text;
+  std::istringstream lines(session.Notebook);
+  for (std::string line; std::getline(lines, line);) {
+    nlohmann::json entry = nlohmann::json::parse(line);
+    if (entry[NotebookKey::Event] == NotebookEvent::DecaySaved) {
+      const int m = entry[NotebookKey::Measurement];
+      double total = 0.0;
+      for (const std::int32_t n : session.Record->DecayCounts[m]) total += n;
+      const double pulses = session.Record->LampFrequency * 1000.0 * ticks / 10.0;
+      entry[NotebookKey::LampFrequencyKhz] = session.Record->LampFrequency;
+      entry[NotebookKey::CountingS] = ticks / 10.0;
+      entry[NotebookKey::ConversionsPerPulse] = total / pulses;
+    }
+    text += entry.dump() + "\n";
+  }
+  return text;
+}
+
 void WriteRecordedSession(const std::filesystem::path& folder, const RecordedSession& session,
                           const std::string& reference) {
   auto record = std::make_unique<TSessionRecord>(*session.Record);

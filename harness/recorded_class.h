@@ -20,6 +20,10 @@ struct RecordedSession {
 RecordedSession RecordSession(const std::string& reference, const std::string& name,
                               int measurements = MeasurementCount, int ticks = 200);
 
+// The session's notebook with what the counter tells of each decay counted for `ticks` ticks:
+// the lamp frequency, the counting time and the conversions per pulse.
+std::string NotebookWithCounting(const RecordedSession& session, int ticks);
+
 // The temperature (degrees Celsius) measurement m of `measurements` was recorded at.
 double RecordedTemperature(const TSessionRecord& record, int m, int measurements);
 

@@ -30,6 +30,7 @@ MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder) {
   return outcome;
 }
 
-MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder) {
-  return WriteClassMarks(MarkClass(sessionFolder), outFolder);
+MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder,
+                               const MarkingRequest& request) {
+  return WriteClassMarks(MarkClass(sessionFolder, 0, {}, request), outFolder);
 }

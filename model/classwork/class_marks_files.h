@@ -21,4 +21,5 @@ struct MarkingOutcome {
 MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder);
 
 // Marks every session file of the sessions folder and writes the marks into the output folder.
-MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder);
+MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder,
+                               const MarkingRequest& request = {});

@@ -3,43 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness/recorded_class.h"
 #include "model/advanced/session_decays.h"
-#include "model/notebook/notebook_schema.h"
 #include "model/results/notebook_reading.h"
 
 namespace {
-
-// The notebook of a session recorded with `ticks` ticks of counting each curve, with what the
-// counter tells of each decay: the lamp frequency, the counting time and the conversions per pulse.
-std::string WithCounting(const RecordedSession& session, int ticks) {
-  std::string text;
-  std::istringstream lines(session.Notebook);
-  for (std::string line; std::getline(lines, line);) {
-    nlohmann::json entry = nlohmann::json::parse(line);
-    if (entry[NotebookKey::Event] == NotebookEvent::DecaySaved) {
-      const int m = entry[NotebookKey::Measurement];
-      double total = 0.0;
-      for (const std::int32_t n : session.Record->DecayCounts[m]) total += n;
-      const double pulses = session.Record->LampFrequency * 1000.0 * ticks / 10.0;
-      entry[NotebookKey::LampFrequencyKhz] = session.Record->LampFrequency;
-      entry[NotebookKey::CountingS] = ticks / 10.0;
-      entry[NotebookKey::ConversionsPerPulse] = total / pulses;
-    }
-    text += entry.dump() + "\n";
-  }
-  return text;
-}
 
 TEST(SessionDecaysTest, ComparesTheSavedAnalysisWithTheLikelihoodFits) {
   RecordedSession session = RecordSession("CMP", "Student", 3, 100);
   TSessionRecord& record = *session.Record;
   record.AnalysisSaved[2] = false;
-  const Notebook notebook = ParseNotebook(WithCounting(session, 100), "CMP");
+  const Notebook notebook = ParseNotebook(NotebookWithCounting(session, 100), "CMP");
 
   const std::vector<LifetimeComparison> rows = CompareLifetimes(record, notebook);
   ASSERT_EQ(rows.size(), 2u);
@@ -61,7 +38,7 @@ TEST(SessionDecaysTest, ComparesTheSavedAnalysisWithTheLikelihoodFits) {
 
 TEST(SessionDecaysTest, LinksTheAnalysedDecaysWithATemperature) {
   RecordedSession session = RecordSession("LNK", "Student", 3, 10);
-  const std::string text = WithCounting(session, 10);
+  const std::string text = NotebookWithCounting(session, 10);
   const Notebook notebook = ParseNotebook(text, "LNK");
   Notebook withoutSecond = notebook;
   withoutSecond.Measurements[2].Decay->TemperatureMaxC.reset();

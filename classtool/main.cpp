@@ -84,6 +84,10 @@ int main(int argc, char* argv[]) try {
   mark->add_option("--canvas", marking.CanvasFile,
                    "Also write the grades for Canvas' gradebook import (CSV) to FILE")
       ->type_name("FILE");
+  mark->add_flag("--global-fit", marking.GlobalFit,
+                 "Add each student's activation energy from a global fit of all their decays "
+                 "(pile-up in the model) with its 95 % interval; takes longer, the time is "
+                 "reported");
 
   CLI11_PARSE(app, argc, argv);
   const SettledSessionFolder sessions = SettleFolderFor(create->parsed(), sessionFolder);

@@ -1,5 +1,6 @@
 #include "mark_command.h"
 
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -27,6 +28,14 @@ bool WriteGradeFile(const std::string& path, const std::string& text) {
   return false;
 }
 
+// The time the students' global fits took, added up (s).
+double GlobalFitSeconds(const ClassMarks& marks) {
+  double seconds = 0.0;
+  for (const StudentMarks& student : marks.Students)
+    if (student.Global) seconds += student.Global->Seconds;
+  return seconds;
+}
+
 }  // namespace
 
 int MarkClassCommand(const MarkRequest& request) {
@@ -46,7 +55,14 @@ int MarkClassCommand(const MarkRequest& request) {
   const std::optional<Rubric> rubric = RubricFor(place.KeyPath);
   if (!rubric) return 1;
 
-  const MarkingOutcome outcome = MarkClassFolder(request.SessionFolder, place.Folder, *rubric);
+  const MarkingOutcome outcome =
+      MarkClassFolder(request.SessionFolder, place.Folder, *rubric,
+                      MarkingRequest{.GlobalFit = request.GlobalFit});
+  if (request.GlobalFit) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", GlobalFitSeconds(outcome.Marks));
+    std::cerr << "global fits: " << seconds << " s\n";
+  }
   for (const UnreadableFile& file : outcome.Marks.Unreadable)
     std::cerr << file.FileName << ": not marked, " << file.Problem << "\n";
   if (!outcome.Problem.empty()) {

@@ -14,17 +14,23 @@ constexpr double Infinite = std::numeric_limits<double>::infinity();
 constexpr double LeastExpectation = 1e-300;  // keeps ln(m) finite where the model reaches 0
 constexpr int MostAmplitudeSteps = 60;
 constexpr double AmplitudeTolerance = 1e-12;  // relative
+constexpr double HalfCount = 0.5;             // the least count a background range is taken to hold
 
 double RangeMean(const Histogram& counts, int low, int high) {
   return static_cast<double>(RangeSum(counts, low, high)) / (high - low + 1);
 }
 
 // M_j by the one-pass filter M_j = q M_(j−1) + prompt_j: the same sums as the analysis screen's.
+// No light is negative: where the prompt's noise about its background takes a sum below zero,
+// the channel expects the background alone.
 void Reconvolve(const PreparedDecay& d, double lifetimeNs, std::vector<double>& shape) {
   const double q = std::exp(-d.ChannelWidth / lifetimeNs);
   shape.resize(d.Prompt.size());
   double running = 0.0;
-  for (std::size_t j = 0; j < shape.size(); ++j) shape[j] = running = running * q + d.Prompt[j];
+  for (std::size_t j = 0; j < shape.size(); ++j) {
+    running = running * q + d.Prompt[j];
+    shape[j] = std::max(running, 0.0);
+  }
 }
 
 // The slope dD/da and the expected curvature of the deviance at the amplitude a.
@@ -84,13 +90,23 @@ PreparedDecay PrepareDecay(const MeasuredDecay& decay, bool pileUp) {
   PreparedDecay d;
   d.DecayLow = decay.DecayLow;
   d.ChannelWidth = decay.TimeCalibration;
+  const double width = decay.BackgroundHigh - decay.BackgroundLow + 1;
   const double promptBackground =
       RangeMean(decay.Prompt, decay.BackgroundLow, decay.BackgroundHigh);
+  d.PromptBackground = promptBackground;
+  d.PromptBackgroundVariance = promptBackground / width;
   const CountedPileUp counted = PileUpOfCounts(decay.Decay, pileUp ? decay.LampPulses : 0.0);
   double background = 0.0;
-  for (int c = decay.BackgroundLow; c <= decay.BackgroundHigh; ++c)
-    background += decay.Decay[c] / counted.Survival[c];
-  d.Background = background / (decay.BackgroundHigh - decay.BackgroundLow + 1);
+  double backgroundVariance = 0.0;
+  for (int c = decay.BackgroundLow; c <= decay.BackgroundHigh; ++c) {
+    const double undone = decay.Decay[c] / counted.Survival[c];
+    background += undone;
+    backgroundVariance += undone / counted.Survival[c];
+  }
+  // A range without a count says the level is below one count over the range, not that it is
+  // zero: half a count, so that the dark counts of the decay range are never impossible.
+  d.Background = std::max(background, HalfCount) / width;
+  d.BackgroundVariance = std::max(backgroundVariance, HalfCount) / (width * width);
   d.StartSurvival = counted.Survival[decay.DecayLow];
   d.LossPerCount = counted.LossPerCount;
   for (int c = decay.DecayLow; c <= decay.DecayHigh; ++c) {
@@ -127,6 +143,45 @@ AmplitudeFit FitAtLifetime(const PreparedDecay& d, double lifetimeNs) {
   const double deviance = DevianceAt(d, shape, a);
   if (!std::isfinite(deviance)) return {Infinite, 0.0};
   return {deviance, a};
+}
+
+RecordedSlopes DevianceSlopes(const PreparedDecay& d, double lifetimeNs, double amplitude,
+                              double litAtNs) {
+  std::vector<double> shape;
+  Reconvolve(d, lifetimeNs, shape);
+  std::vector<double> lit;
+  Reconvolve(d, litAtNs, lit);
+  const std::size_t size = shape.size();
+  std::vector<double> undistorted(size);
+  std::vector<double> survival(size);
+  std::vector<double> expected(size);
+  double reaching = d.StartSurvival;
+  for (std::size_t j = 0; j < size; ++j) {
+    undistorted[j] = amplitude * shape[j] + d.Background;
+    survival[j] = reaching;
+    expected[j] = std::max(undistorted[j] * reaching, LeastExpectation);
+    reaching *= std::max(0.0, 1.0 - d.LossPerCount * undistorted[j]);
+  }
+  // Backwards: with L = c / N,
+  //   dD/de_k = 2 ((1 − n_k/m_k) P_k − L / (1 − L e_k) × sum over j > k of (m_j − n_j)),
+  //   dD/dPrompt_i = A × sum over k >= i of dD/de_k × q^(k − i),   dD/dB = sum of dD/de_k.
+  RecordedSlopes slopes;
+  slopes.Prompt.resize(size);
+  const double q = std::exp(-d.ChannelWidth / lifetimeNs);
+  double later = 0.0;
+  double carried = 0.0;
+  for (std::size_t k = size; k-- > 0;) {
+    const double kept = 1.0 - d.LossPerCount * undistorted[k];
+    // Where the expectation is held at its floor, it moves with nothing.
+    const bool held = undistorted[k] * survival[k] < LeastExpectation;
+    double slope = held ? 0.0 : 2.0 * (1.0 - d.Counts[k] / expected[k]) * survival[k];
+    if (kept > 0.0) slope -= 2.0 * d.LossPerCount / kept * later;
+    later += expected[k] - d.Counts[k];
+    carried = (lit[k] > 0.0 ? slope : 0.0) + q * carried;
+    slopes.Prompt[k] = amplitude * carried;
+    slopes.Background += slope;
+  }
+  return slopes;
 }
 
 std::vector<double> ExpectedCounts(const PreparedDecay& d, double lifetimeNs, double amplitude) {

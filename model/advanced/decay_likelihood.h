@@ -9,7 +9,10 @@
 //   e_j = A × M_j + B,   M_j = sum over i = DecayLow..j of (Prompt[i] − bP) × q^(j − i),
 //   q = exp(−TimeCalibration / τ)
 // with bP the prompt's mean over the background range (the prompt used as recorded) and B the
-// decay's background level over the same range. With the pile-up in the model the recorded
+// decay's background level over the same range. Light is never negative: where the prompt's
+// noise about bP takes M_j below zero, M_j is 0 and the channel expects B alone; and B is at
+// least half a count over its range, so that no channel of the decay range expects nothing
+// (a count there would be impossible). With the pile-up in the model the recorded
 // expectation is m_j = e_j × P_j, the survival P_j carried through the range from the counts
 // before it (see pile_up.h), and B is the background undone of its own pile-up; without it
 // m_j = e_j. The counts are Poisson: the fit minimises the deviance
@@ -40,6 +43,10 @@ struct PreparedDecay {
   double StartSurvival = 1.0;  // P at DecayLow
   double LossPerCount = 0.0;   // c / N; 0 without pile-up
   double CountsTerm = 0.0;     // sum of n ln n − n, the saturated model's part of D
+  // The recorded levels are counts too; their Poisson variances, for the lifetime's error.
+  double PromptBackground = 0.0;          // bP
+  double PromptBackgroundVariance = 0.0;  // bP's: its range's counts over the range's width²
+  double BackgroundVariance = 0.0;        // B's, the same from the decay's counts
 };
 
 // Whether the decay can be fitted at all: a valid calibration and range, counts in the decay
@@ -55,6 +62,17 @@ struct AmplitudeFit {
   double Amplitude = 0.0;
 };
 AmplitudeFit FitAtLifetime(const PreparedDecay& decay, double lifetimeNs);
+
+// The slopes of the deviance at a lifetime (ns) and amplitude with respect to what the model
+// takes as recorded: each prompt channel of the decay range, Prompt[i] − bP (index 0 is
+// DecayLow), and the background level B. A prompt channel moves only the channels whose light
+// is above zero at the lifetime litAtNs, so that slopes taken about one lifetime see one model.
+struct RecordedSlopes {
+  std::vector<double> Prompt;
+  double Background = 0.0;
+};
+RecordedSlopes DevianceSlopes(const PreparedDecay& decay, double lifetimeNs, double amplitude,
+                              double litAtNs);
 
 // The recorded expectation m_j over the decay range (index 0 is DecayLow).
 std::vector<double> ExpectedCounts(const PreparedDecay& decay, double lifetimeNs, double amplitude);

@@ -27,12 +27,15 @@ struct Linked {
   double Reciprocal = 0.0;  // 1/T − 1/Tlow, 1/K
   int Measurement = 0;
   double TemperatureC = 0.0;
+  double Weight = 1.0;  // (σ_D / σ)² of the decay's lone fit
 };
 
+// The decays' deviances added, each with its weight (global_fit.h).
 double TotalDeviance(const std::vector<Linked>& decays, double energy, double logLowest) {
   double total = 0.0;
   for (const Linked& d : decays)
-    total += FitAtLifetime(d.Prepared, std::exp(logLowest + energy / GasConstant * d.Reciprocal))
+    total += d.Weight *
+             FitAtLifetime(d.Prepared, std::exp(logLowest + energy / GasConstant * d.Reciprocal))
                  .Deviance;
   return total;
 }
@@ -113,7 +116,9 @@ std::optional<GlobalFit> FitGlobally(const std::vector<MeasuredDecay>& decays, b
     PreparedDecay prepared = PrepareDecay(decay, pileUp);
     const std::optional<LifetimeFit> alone = FitLifetime(prepared);
     if (!alone) continue;
-    linked.push_back({std::move(prepared), 0.0, decay.Measurement, decay.TemperatureC});
+    const double share = alone->DecaySigmaNs / alone->SigmaNs;
+    linked.push_back(
+        {std::move(prepared), 0.0, decay.Measurement, decay.TemperatureC, share * share});
     temperatures.push_back(decay.TemperatureC);
     logLifetimes.push_back(std::log(alone->LifetimeNs));
     const double relative = alone->SigmaNs / alone->LifetimeNs;
@@ -137,17 +142,17 @@ std::optional<GlobalFit> FitGlobally(const std::vector<MeasuredDecay>& decays, b
       LeastNear(search, start->Energy, step, -LargestEnergy, LargestEnergy, 1e-4 * step);
   GlobalFit fit;
   fit.ActivationEnergy = least.At;
-  fit.Deviance = profile(least.At);
-  if (!std::isfinite(fit.Deviance)) return std::nullopt;
+  const double deviance = profile(least.At);
+  if (!std::isfinite(deviance)) return std::nullopt;
   fit.LifetimeAtLowestNs = std::exp(profile.LogLowest());
   fit.LowestTemperatureC = lowest;
   const double curvature =
-      (profile(least.At + step) - 2.0 * fit.Deviance + profile(least.At - step)) / (step * step);
+      (profile(least.At + step) - 2.0 * deviance + profile(least.At - step)) / (step * step);
   if (!(curvature > 0.0) || !std::isfinite(curvature)) return std::nullopt;
   fit.ActivationEnergySigma = std::sqrt(2.0 / curvature);
   const double sigma = fit.ActivationEnergySigma;
-  fit.IntervalHigh = IntervalEnd(profile, least.At, fit.Deviance, 2.0 * sigma, 1e-4 * sigma);
-  fit.IntervalLow = IntervalEnd(profile, least.At, fit.Deviance, -2.0 * sigma, 1e-4 * sigma);
+  fit.IntervalHigh = IntervalEnd(profile, least.At, deviance, 2.0 * sigma, 1e-4 * sigma);
+  fit.IntervalLow = IntervalEnd(profile, least.At, deviance, -2.0 * sigma, 1e-4 * sigma);
 
   const double energy = fit.ActivationEnergy;
   for (const Linked& d : linked) {
@@ -155,9 +160,11 @@ std::optional<GlobalFit> FitGlobally(const std::vector<MeasuredDecay>& decays, b
     decay.Measurement = d.Measurement;
     decay.TemperatureC = d.TemperatureC;
     decay.LifetimeNs = LinkedLifetime(fit.LifetimeAtLowestNs, energy, d.TemperatureC, lowest);
-    decay.Amplitude = FitAtLifetime(d.Prepared, decay.LifetimeNs).Amplitude;
+    const AmplitudeFit there = FitAtLifetime(d.Prepared, decay.LifetimeNs);
+    decay.Amplitude = there.Amplitude;
     decay.DecayLow = d.Prepared.DecayLow;
     decay.Expected = ExpectedCounts(d.Prepared, decay.LifetimeNs, decay.Amplitude);
+    fit.Deviance += there.Deviance;
     fit.Decays.push_back(std::move(decay));
   }
   return fit;

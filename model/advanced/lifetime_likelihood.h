@@ -8,11 +8,17 @@
 constexpr double ShortestFittedLifetime = 0.1;
 constexpr double LongestFittedLifetime = 100.0;
 
-// The maximum-likelihood lifetime of one decay, its standard error from the curvature of the
-// deviance, σ = sqrt(2 / (d²D/dτ²)), and the amplitude and deviance there.
+// The maximum-likelihood lifetime of one decay, its standard error, and the amplitude and
+// deviance there. The decay's own counting noise gives the error of the deviance's curvature,
+// σ_D = sqrt(2 / (d²D/dτ²)). The prompt and the background levels the model takes as recorded
+// are counted too: their Poisson noise moves the lifetime by, to first order (the delta method),
+// dτ/dx = −(∂²D/∂τ∂x) / (d²D/dτ²) for each such count x, and the standard error holds both,
+//   σ² = σ_D² + sum over the prompt's channels of (dτ/dPrompt_i)² × Prompt_i
+//        + (dτ/dbP)² × var(bP) + (dτ/dB)² × var(B).
 struct LifetimeFit {
   double LifetimeNs = 0.0;
-  double SigmaNs = 0.0;
+  double SigmaNs = 0.0;       // σ
+  double DecaySigmaNs = 0.0;  // σ_D
   double Amplitude = 0.0;
   double Deviance = 0.0;
 };

@@ -32,7 +32,7 @@ std::vector<std::filesystem::path> SessionFiles(const std::filesystem::path& fol
   return files;
 }
 
-FileMarks MarkFile(const std::filesystem::path& path) {
+FileMarks MarkFile(const std::filesystem::path& path, const MarkingRequest& request) {
   try {
     ClassSessionFile session = ReadClassSessionFile(path);
     if (!session.Record) return {std::nullopt, session.Problem};
@@ -46,7 +46,7 @@ FileMarks MarkFile(const std::filesystem::path& path) {
     // A notebook too large to be one is told: marked without it, the session would lose its
     // temperatures unseen.
     if (!notebook.Problem.empty()) return {std::nullopt, notebook.Problem};
-    return {MarkStudent(*session.Record, notebook.Text), {}};
+    return {MarkStudent(*session.Record, notebook.Text, request.GlobalFit), {}};
   } catch (const std::exception& failure) {  // e.g. out of memory: this file only
     return {std::nullopt, std::string("could not be marked: ") + failure.what()};
   }
@@ -61,8 +61,9 @@ unsigned WorkerCount(unsigned asked, std::size_t files) {
 }  // namespace
 
 ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
-                     const MarkingProgress& progress) {
+                     const MarkingProgress& progress, const MarkingRequest& request) {
   ClassMarks marks;
+  marks.GlobalFit = request.GlobalFit;
   std::error_code error;
   const std::vector<std::filesystem::path> files = SessionFiles(folder, error);
   if (error) {
@@ -86,7 +87,7 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < files.size() && !stopped; i = next++) {
-      results[i] = MarkFile(files[i]);
+      results[i] = MarkFile(files[i], request);
       tell(1);
     }
   };

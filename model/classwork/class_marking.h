@@ -14,8 +14,14 @@ struct UnreadableFile {
   std::string Problem;
 };
 
+// What the marking gives beyond the marks it always gives.
+struct MarkingRequest {
+  bool GlobalFit = false;  // each student's decays fitted at once (global_energy.h): slower
+};
+
 struct ClassMarks {
   std::string FolderProblem;               // the folder itself cannot be listed; empty when fine
+  bool GlobalFit = false;                  // the marking asked for the global fits
   bool Cancelled = false;                  // stopped before the end: no marks are kept
   std::vector<StudentMarks> Students;      // in the order of the file names
   std::vector<UnreadableFile> Unreadable;  // the same order
@@ -35,4 +41,4 @@ using MarkingProgress = std::function<bool(std::size_t marked, std::size_t total
 // files being marked are finished, no further one is started and the marks come back cancelled
 // and empty.
 ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers = 0,
-                     const MarkingProgress& progress = {});
+                     const MarkingProgress& progress = {}, const MarkingRequest& request = {});

@@ -32,8 +32,8 @@ MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder) {
 }
 
 MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder,
-                               const Rubric& rubric) {
-  ClassMarks marks = MarkClass(sessionFolder);
+                               const Rubric& rubric, const MarkingRequest& request) {
+  ClassMarks marks = MarkClass(sessionFolder, 0, {}, request);
   ScoreClass(marks, rubric);
   return WriteClassMarks(std::move(marks), outFolder);
 }

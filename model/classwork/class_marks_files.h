@@ -21,7 +21,7 @@ struct MarkingOutcome {
 // listed in the marks, not a problem.
 MarkingOutcome WriteClassMarks(ClassMarks marks, const std::string& outFolder);
 
-// Marks every session file of the sessions folder, scores each student by the rubric
-// (rubric_scoring.h) and writes the marks into the output folder.
+// Marks every session file of the sessions folder (with the global fits when asked), scores each
+// student by the rubric (rubric_scoring.h) and writes the marks into the output folder.
 MarkingOutcome MarkClassFolder(const std::string& sessionFolder, const std::string& outFolder,
-                               const Rubric& rubric);
+                               const Rubric& rubric, const MarkingRequest& request = {});

@@ -20,6 +20,11 @@ const char* const Header =
     "true_lifetime_ns,student_chi_squared,best_chi_squared,notes,activation_energy_kj_mol,"
     "true_activation_energy_kj_mol,points,possible_points,percent,grade,feedback\n";
 
+// At the end of every line when the marking asked for the global fits.
+const std::vector<std::string> GlobalHeader = {"global_activation_energy_kj_mol",
+                                               "global_sigma_kj_mol", "global_interval_low_kj_mol",
+                                               "global_interval_high_kj_mol"};
+
 std::string Joined(const std::vector<std::string>& notes) {
   std::string text;
   for (const std::string& note : notes) text += (text.empty() ? "" : " ") + note;
@@ -63,13 +68,32 @@ std::string StudentRow(const StudentMarks& student) {
   return CsvLine(fields);
 }
 
+// The global fit's cells: none unless the marking asked for them, empty on a line without a fit.
+std::vector<std::string> GlobalCells(const ClassMarks& marks,
+                                     const std::optional<GlobalEnergy>& global) {
+  if (!marks.GlobalFit) return {};
+  if (!global) return std::vector<std::string>(GlobalHeader.size());
+  return {DecimalText(global->ActivationEnergy, EnergyDecimals),
+          DecimalText(global->Sigma, EnergyDecimals),
+          DecimalText(global->IntervalLow, EnergyDecimals),
+          DecimalText(global->IntervalHigh, EnergyDecimals)};
+}
+
+// The line with more cells at its end, before its line feed.
+std::string Extended(std::string line, const std::vector<std::string>& cells) {
+  if (cells.empty()) return line;
+  line.pop_back();
+  return line + "," + CsvLine(cells);
+}
+
 }  // namespace
 
 std::string MarksCsv(const ClassMarks& marks) {
-  std::string csv = Header;
+  std::string csv = Extended(Header, marks.GlobalFit ? GlobalHeader : std::vector<std::string>{});
   for (const StudentMarks& student : marks.Students) {
-    for (const MeasurementMarks& m : student.Measurements) csv += MeasurementRow(student, m);
-    csv += StudentRow(student);
+    for (const MeasurementMarks& m : student.Measurements)
+      csv += Extended(MeasurementRow(student, m), GlobalCells(marks, std::nullopt));
+    csv += Extended(StudentRow(student), GlobalCells(marks, student.Global));
   }
   return csv;
 }

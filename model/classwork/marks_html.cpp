@@ -40,9 +40,11 @@ std::string Cell(const std::string& text) {
 std::string TextCell(const std::string& text) {
   return "<td class=\"text\">" + HtmlEscaped(text) + "</td>";
 }
-std::string HeaderRow(const std::vector<const char*>& titles) {
+std::string HeaderRow(const std::vector<const char*>& titles,
+                      const std::vector<const char*>& more = {}) {
   std::string row = "<tr>";
   for (const char* title : titles) row += std::string("<th>") + title + "</th>";
+  for (const char* title : more) row += std::string("<th>") + title + "</th>";
   return row + "</tr>\n";
 }
 
@@ -75,11 +77,33 @@ std::string ScoreCells(const StudentMarks& s) {
          TextCell(s.Score->Feedback);
 }
 
+// The 95 % interval "low to high" in kJ/mol; an end the data do not set reads "open".
+std::string IntervalText(const GlobalEnergy& global) {
+  const auto end = [](std::optional<double> value) {
+    return value ? DecimalText(value, 2) : std::string("open");
+  };
+  return end(global.IntervalLow) + " to " + end(global.IntervalHigh);
+}
+
+// The global fit's columns of the class table, when the marking asked for it.
+const std::vector<const char*> GlobalTitles = {"Global E<sub>a</sub> (kJ/mol)",
+                                               "95 % interval (kJ/mol)"};
+
+// The global fit's cells of the class table, when the marking asked for it.
+std::string GlobalCells(const ClassMarks& marks, const StudentMarks& s) {
+  if (!marks.GlobalFit) return {};
+  if (!s.Global || !s.Global->ActivationEnergy) return Cell("") + Cell("");
+  // Numbers only: nothing to escape.
+  return "<td>" + DecimalText(s.Global->ActivationEnergy, 2) + " &plusmn; " +
+         DecimalText(s.Global->Sigma, 2) + "</td>" + Cell(IntervalText(*s.Global));
+}
+
 std::string ClassTable(const ClassMarks& marks) {
   std::string html = "<table class=\"class\">\n";
   html += HeaderRow({"Reference", "Name", "Sample", "Prompts", "Decays", "Analyses",
                      "E<sub>a</sub> (kJ/mol)", "True E<sub>a</sub> (kJ/mol)", "Difference",
-                     "Points", "Percent", "Feedback"});
+                     "Points", "Percent", "Feedback"},
+                    marks.GlobalFit ? GlobalTitles : std::vector<const char*>{});
   for (std::size_t i = 0; i < marks.Students.size(); ++i) {
     const StudentMarks& s = marks.Students[i];
     html += R"(<tr><td class="text"><a href="#)" + Anchor(i) + R"(">)" + HtmlEscaped(s.Reference) +
@@ -88,7 +112,7 @@ std::string ClassTable(const ClassMarks& marks) {
             Cell(std::to_string(s.Analyses)) + Cell(DecimalText(s.Fit.ActivationEnergy, 2)) +
             Cell(DecimalText(s.TrueActivationEnergy, 2)) +
             Cell(Percent(RelativeDifference(s.Fit.ActivationEnergy, s.TrueActivationEnergy))) +
-            ScoreCells(s) + "</tr>\n";
+            ScoreCells(s) + GlobalCells(marks, s) + "</tr>\n";
   }
   return html + "</table>\n";
 }
@@ -120,6 +144,15 @@ std::string MeasurementTable(const StudentMarks& s) {
   return html + "</table>\n";
 }
 
+std::string GlobalParagraph(const GlobalEnergy& global) {
+  if (!global.ActivationEnergy)
+    return "<p>Global fit of the decays: not possible; it needs analysed decays at two "
+           "temperatures or more.</p>\n";
+  return "<p>Global fit of the decays (pile-up in the model): " +
+         DecimalText(global.ActivationEnergy, 2) + " &plusmn; " + DecimalText(global.Sigma, 2) +
+         " kJ/mol, 95 % interval " + IntervalText(global) + " kJ/mol.</p>\n";
+}
+
 std::string StudentSection(const StudentMarks& s, std::size_t index) {
   std::string html = R"(<section class="student" id=")" + Anchor(index) + "\">\n<h2>" +
                      HtmlEscaped(s.Reference) + " &ndash; " + HtmlEscaped(s.Name) + "</h2>\n";
@@ -135,6 +168,7 @@ std::string StudentSection(const StudentMarks& s, std::size_t index) {
             "), grade " + DecimalText(s.Score->Grade, 2) + ". " + HtmlEscaped(s.Score->Feedback) +
             "</p>\n";
   }
+  if (s.Global) html += GlobalParagraph(*s.Global);
   const std::string svg = ArrheniusSvg(s);
   if (!svg.empty()) {
     html += "<figure>\n" + svg +

@@ -37,7 +37,7 @@ std::optional<double> RelativeDifference(std::optional<double> value,
   return (*value - *reference) / *reference;
 }
 
-StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText) {
+StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText, bool globalFit) {
   StudentMarks marks;
   marks.Reference = record.SessionReference.Utf8();
   marks.Name = record.StudentNames.Utf8();
@@ -61,5 +61,6 @@ StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText) 
     if (record.AnalysisSaved[m])
       marks.Measurements.push_back(MarkMeasurement(record, m, findings.Measurements[m], *analysis));
   }
+  if (globalFit) marks.Global = GlobalEnergyOf(record, notebookText);
   return marks;
 }

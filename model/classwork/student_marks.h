@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/classwork/global_energy.h"
 #include "model/classwork/session_findings.h"
 #include "model/classwork/student_score.h"
 #include "session/session_record.h"
@@ -39,6 +40,7 @@ struct StudentMarks {
   double MinTemperatureC = 0.0;                // the session's range
   double MaxTemperatureC = 0.0;
   std::optional<StudentScore> Score;  // by the rubric, once scored (rubric_scoring.h)
+  std::optional<GlobalEnergy> Global;  // when the marking asked for the global fit
 };
 
 // (value − reference) / reference; none when either is missing or the reference is 0.
@@ -46,5 +48,7 @@ std::optional<double> RelativeDifference(std::optional<double> value,
                                          std::optional<double> reference);
 
 // Marks the session: the record is the student's (its current measurement is used as the
-// analysis's working pointer and changed), the text that of its notebook (empty when none).
-StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText);
+// analysis's working pointer and changed), the text that of its notebook (empty when none); with
+// the global fit of its decays when asked for.
+StudentMarks MarkStudent(TSessionRecord& record, std::string_view notebookText,
+                         bool globalFit = false);

@@ -18,6 +18,8 @@ struct ClassSetup {
   std::vector<double> Temperatures{20.0, 30.0, 40.0, 50.0};
   double Counts = 3e5;
   double PhotonsPerPulse = 0.09;
+  double DarkShare = 0.02;
+  double PromptBackground = 1.0;  // counts per channel
 };
 
 double LawLifetime(const ClassSetup& c, double temperatureC) {
@@ -36,6 +38,8 @@ std::vector<MeasuredDecay> Drawn(const ClassSetup& c, std::uint64_t seed) {
     setup.LifetimeNs = LawLifetime(c, c.Temperatures[k]);
     setup.DecayCounts = c.Counts;
     setup.PhotonsPerPulse = c.PhotonsPerPulse;
+    setup.DarkShare = c.DarkShare;
+    setup.PromptBackground = c.PromptBackground;
     decays.push_back(SyntheticDecay(setup, source));
   }
   return decays;
@@ -57,8 +61,10 @@ double CountingLimitOfEnergy(const ClassSetup& c, double windowNs) {
   return GasConstant * std::sqrt(sw / (sw * sxx - sx * sx));
 }
 
+// Without dark counts the decays' own counting is nearly all the noise there is: the error is
+// the counting limit's.
 TEST(GlobalFitTest, RecoversTheLawWithAnHonestError) {
-  const ClassSetup truth;
+  const ClassSetup truth{.DarkShare = 0.0, .PromptBackground = 0.0};
   const std::vector<MeasuredDecay> decays = Drawn(truth, 21);
   const auto fit = FitGlobally(decays, true);
   ASSERT_TRUE(fit);

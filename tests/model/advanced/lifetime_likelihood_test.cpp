@@ -63,6 +63,53 @@ TEST(LifetimeLikelihoodTest, PileUpInTheModelUndoesTheShortening) {
   }
 }
 
+// The prompt and the background levels are counted too, and the model takes them as recorded.
+// Over decays drawn again and again with their prompts, the lifetimes scatter as far as the
+// standard error says, prompt and all: a weak prompt under a long decay scatters them several
+// times further than the decay's own counts allow. Under a short decay, far past the prompt
+// its background's noise, reconvolved, takes the sum below zero where the decay holds a dark
+// count or two: no light is expected there, and the fit is not thrown by it.
+TEST(LifetimeLikelihoodTest, TheErrorHoldsTheNoiseOfTheRecordedPrompt) {
+  struct Case {
+    const char* name;
+    double lifetime;
+    double decayCounts;
+    double promptCounts;
+    double darkShare;
+    double leastWidening;  // of the error, over the decay's own counting error
+    double leastSpread;    // of the lifetimes, in standard errors: where the floor holds light
+                           // at zero, the error is cautious
+  };
+  const Case cases[] = {{"weak prompt", 8.0, 1e5, 2e4, 1e-4, 2.0, 0.75},
+                        {"few dark counts", 2.0, 2e5, 5e5, 1e-5, 1.0, 0.6}};
+  constexpr int Decays = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SyntheticSetup setup;
+    setup.LifetimeNs = c.lifetime;
+    setup.DecayCounts = c.decayCounts;
+    setup.PromptCounts = c.promptCounts;
+    setup.PromptBackground = 0.3;
+    setup.DarkShare = c.darkShare;
+    double sum = 0.0, squares = 0.0, sigma = 0.0, widening = 0.0;
+    for (int k = 0; k < Decays; ++k) {
+      PoissonSource source(100 + k);
+      const auto fit = FitLifetime(SyntheticDecay(setup, source), false);
+      ASSERT_TRUE(fit);
+      EXPECT_NEAR(fit->LifetimeNs, c.lifetime, 4.0 * fit->SigmaNs);
+      sum += fit->LifetimeNs;
+      squares += fit->LifetimeNs * fit->LifetimeNs;
+      sigma += fit->SigmaNs / Decays;
+      widening += fit->SigmaNs / fit->DecaySigmaNs / Decays;
+    }
+    const double mean = sum / Decays;
+    const double spread = std::sqrt(squares / Decays - mean * mean);
+    EXPECT_GE(spread / sigma, c.leastSpread);
+    EXPECT_LE(spread / sigma, 1.3);
+    EXPECT_GE(widening, c.leastWidening);
+  }
+}
+
 // What cannot be fitted is said so, never answered with a number made of nothing.
 TEST(LifetimeLikelihoodTest, DecaysWithoutALifetimeCannotBeFitted) {
   PoissonSource source(3);

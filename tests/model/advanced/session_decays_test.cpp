@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "harness/recorded_class.h"
 #include "model/advanced/session_decays.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -12,7 +13,10 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
 Program::Program(std::string sessionFolder)
-    : Lab(std::move(sessionFolder)), releaseLock_([this] { Lab.ReleaseLock(); }) {
+    : Lab(std::move(sessionFolder)),
+      ViewedSession(Lab.Folder()),
+      releaseLock_([this] { Lab.ReleaseLock(); }) {
+  ViewedSession.OpenReadOnly();  // nothing of a student's is ever saved from the class view
   LockRefresh.setInterval(LockRefreshInterval);
   QObject::connect(&LockRefresh, &QTimer::timeout, [this] { Lab.RefreshLock(Seams().Now()); });
   LockRefresh.start();
@@ -23,19 +27,24 @@ Program::~Program() = default;
 
 void Program::CreateScreens(const QString& firstArgument) {
   Startup = std::make_unique<TFRMSP>(firstArgument, State, Manager);
-  SessionCreation = std::make_unique<TFRMSU>(Lab);
+  SessionCreation = std::make_unique<TFRMSU>(Lab, Manager);
   SessionControl = std::make_unique<TFRMSC>(Lab, State, Manager);
   SamplePreparation = std::make_unique<TFRMMS>(Lab, Manager);
   Export = std::make_unique<TFRMEX>(Lab, Manager);
   DecayMeasurement = std::make_unique<TFRMTC>(Lab, Manager);
   DecayAnalysis = std::make_unique<TFRMDA>(Lab, Manager);
   Results = std::make_unique<TFRMRS>(Lab, Manager);
-  Manager.Register(Startup.get(), ScreenTable{{SessionControl.get(), SamplePreparation.get(),
-                                               DecayMeasurement.get(), SessionCreation.get(),
-                                               DecayAnalysis.get(), Export.get(), Results.get()}});
+  ClassView = std::make_unique<TFRMCV>(Lab, ViewedSession, Manager);
+  StudentResults = std::make_unique<TFRMRS>(ViewedSession, Manager, TScreen::ClassView);
+  Manager.Register(Startup.get(),
+                   ScreenTable{{SessionControl.get(), SamplePreparation.get(),
+                                DecayMeasurement.get(), SessionCreation.get(), DecayAnalysis.get(),
+                                Export.get(), Results.get(), ClassView.get(),
+                                StudentResults.get()}});
 }
 
-std::array<ScreenForm*, 8> Program::InCreationOrder() const {
-  return {Startup.get(), SessionCreation.get(),  SessionControl.get(), SamplePreparation.get(),
-          Export.get(),  DecayMeasurement.get(), DecayAnalysis.get(),  Results.get()};
+std::array<ScreenForm*, 10> Program::InCreationOrder() const {
+  return {Startup.get(),     SessionCreation.get(),  SessionControl.get(), SamplePreparation.get(),
+          Export.get(),      DecayMeasurement.get(), DecayAnalysis.get(),  Results.get(),
+          ClassView.get(),   StudentResults.get()};
 }

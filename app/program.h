@@ -21,9 +21,11 @@ class TFRMEX;
 class TFRMTC;
 class TFRMDA;
 class TFRMRS;
+class TFRMCV;
 
-// One run of the program: the session it works on, its flags, the screen manager and the eight
-// screens, one instance each, alive for the whole run. Each screen is handed at its creation what
+// One run of the program: the session it works on, its flags, the screen manager and the ten
+// screens, one instance each, alive for the whole run; the class view shows a student's results
+// on a results screen of its own, over a session opened read-only beside the program's. Each screen is handed at its creation what
 // it works on; nothing of the run is kept anywhere else. While a student's session is open the
 // program refreshes its lock every minute, and releases it when the program ends.
 class Program {
@@ -39,10 +41,11 @@ class Program {
   // tick 30.
   void CreateScreens(const QString& firstArgument);
 
-  // All eight, in the order they were created.
-  std::array<ScreenForm*, 8> InCreationOrder() const;
+  // All ten, in the order they were created.
+  std::array<ScreenForm*, 10> InCreationOrder() const;
 
   LabSession Lab;
+  LabSession ViewedSession;  // a student's, opened from the class view: read-only
   ProgramState State;
   ScreenManager Manager;
   QTimer LockRefresh;  // every LockRefreshInterval: LabSession::RefreshLock at the seams' clock
@@ -55,6 +58,8 @@ class Program {
   std::unique_ptr<TFRMTC> DecayMeasurement;
   std::unique_ptr<TFRMDA> DecayAnalysis;
   std::unique_ptr<TFRMRS> Results;
+  std::unique_ptr<TFRMCV> ClassView;
+  std::unique_ptr<TFRMRS> StudentResults;
 
  private:
   BeforeTermination releaseLock_;  // TerminateProgram ends the process without destructors

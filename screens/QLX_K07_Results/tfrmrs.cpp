@@ -11,11 +11,14 @@
 #include "screens/shell/accessible_names.h"
 #include "screens/shell/form_controls.h"
 
-TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
-    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens) {
+TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens, TScreen returnTo)
+    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens),
+      returnTo_(returnTo) {
   CreateControls();
   PlaceControls(this, ResultsLayout);
   NameControls(this, ResultsNames);
+  if (returnTo == TScreen::ClassView)
+    ReturnButton->setAccessibleDescription(QStringLiteral("Back to the class view."));
   connect(SaveTableButton, &QPushButton::clicked, this, &TFRMRS::SaveTableClick);
   connect(SavePlotButton, &QPushButton::clicked, this, &TFRMRS::SavePlotClick);
   connect(ReturnButton, &QPushButton::clicked, this, &TFRMRS::ReturnClick);

@@ -149,5 +149,5 @@ void TFRMRS::SavePlotClick() {
 }
 
 void TFRMRS::ReturnClick() {
-  screens_.ShowScreen(TScreen::SessionControl);
+  screens_.ShowScreen(returnTo_);
 }

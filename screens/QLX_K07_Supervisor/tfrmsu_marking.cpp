@@ -1,5 +1,6 @@
 // "Mark class...": every session file of a folder marked off the window's thread, the marks
-// written beside the class key and the report opened in the browser.
+// written beside the class key and the report opened in the browser. "Class view...": the
+// class seen as it works.
 #include <QFile>
 #include <QStringList>
 
@@ -26,4 +27,8 @@ void TFRMSU::MarkClassClick() {
   for (const std::string& warning : place.Warnings) warnings << QString::fromStdString(warning);
   if (!warnings.isEmpty()) InfoDialog(warnings.join(QLatin1Char('\n')));
   new ClassMarkingRun(sessions, place.Folder, this);  // the window's
+}
+
+void TFRMSU::ClassViewClick() {
+  screens_.ShowScreen(TScreen::ClassView);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -114,7 +115,7 @@ class ShellTest : public QObject {
     screens->Startup->show();
     RunStartup(*screens);
     const QPoint place = screens->SessionControl->pos();
-    for (int id : {0, 1, 2, 10, -1}) {  // numbers a damaged value could hold
+    for (int id : {0, 1, 2, 12, -1}) {  // numbers a damaged value could hold
       screens->Manager.ShowScreen(static_cast<TScreen>(id));
       QCOMPARE(VisibleScreens(*screens), QList<ScreenForm*>{screens->SessionControl.get()});
       QCOMPARE(screens->SessionControl->pos(), place);
@@ -142,9 +143,9 @@ class ShellTest : public QObject {
   void exactlyTheShownScreenIsVisibleAndRefreshedOnce() {
     ShellRecorder recorder;
     CountingScreen startup;
-    std::array<CountingScreen, 7> forms;
-    ScreenTable table{
-        {&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6]}};
+    std::array<CountingScreen, 9> forms;
+    ScreenTable table{{&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6],
+                       &forms[7], &forms[8]}};
     ScreenManager manager;
     manager.Register(&startup, table);
     startup.show();
@@ -157,11 +158,20 @@ class ShellTest : public QObject {
     }
     QCOMPARE(startup.refreshes, 0);
     manager.RefreshScreen();
-    QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::Results)])->refreshes, 2);
+    QCOMPARE(static_cast<CountingScreen*>(table[ScreenTable::Last])->refreshes, 2);
     QCOMPARE(recorder.notes,
              (QStringList{"Session control activated", "Sample preparation activated",
                           "Photon counter activated", "Supervisor activated",
-                          "Decay analysis activated", "Export activated", "Results activated"}));
+                          "Decay analysis activated", "Export activated", "Results activated",
+                          "Class view activated", "Student results activated"}));
+
+    // Back to a screen left for a moment: shown alone, as it was left, not refreshed again.
+    manager.ReturnToScreen(TScreen::SessionCreation);
+    for (int other = ScreenTable::First; other <= ScreenTable::Last; ++other)
+      QCOMPARE(table[other]->isVisible(), other == ScreenNumber(TScreen::SessionCreation));
+    QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::SessionCreation)])->refreshes,
+             1);
+    QCOMPARE(recorder.notes.last(), QStringLiteral("Supervisor activated"));
   }
 
   void closingAnyWindowEndsTheProgramWithExitCode0() {
@@ -198,6 +208,8 @@ class ShellTest : public QObject {
         {s->DecayAnalysis.get(), "Qelti - Lumidor - Decay Analysis", {528, 516}},
         {s->Export.get(), "Qelti - Vostrelin Experiment - Export", {620, 600}},
         {s->Results.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
+        {s->ClassView.get(), "Qelti - Vostrelin Experiment - Class View", {800, 600}},
+        {s->StudentResults.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
     };
     for (const auto& e : expected) {
       QCOMPARE(e.form->windowTitle(), QString::fromLatin1(e.caption));

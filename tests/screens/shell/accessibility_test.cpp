@@ -8,6 +8,8 @@
 #include <span>
 
 #include "app/program.h"
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
+#include "screens/QLX_K07_ClassView/tfrmcv_names.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_Export/tfrmex_names.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
@@ -173,6 +175,11 @@ const Visit Visits[] = {
        PreparedSession(bench);
        return Arrive(bench, TScreen::Results, bench.program->Results);
      }},
+    {"class view",
+     [](ScreenBench& bench) {
+       PreparedSession(bench);
+       return Arrive(bench, TScreen::ClassView, bench.program->ClassView);
+     }},
 };
 
 }  // namespace
@@ -199,7 +206,9 @@ class AccessibilityTest : public QObject {
         {p.Export.get(), ExportNames},
         {p.DecayMeasurement.get(), MeasurementNames},
         {p.DecayAnalysis.get(), DecayAnalysisNames},
-        {p.Results.get(), ResultsNames}};
+        {p.Results.get(), ResultsNames},
+        {p.ClassView.get(), ClassViewNames},
+        {p.StudentResults.get(), ResultsNames}};
     for (const auto& [screen, table] : tables) {
       const QStringList missing = MissingControls(*screen, table);
       QVERIFY2(missing.isEmpty(), qPrintable(screen->windowTitle() + QStringLiteral(" lacks ") +

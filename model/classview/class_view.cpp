@@ -1,8 +1,10 @@
 #include "model/classview/class_view.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
 
+#include "model/classview/class_view_record.h"
 #include "model/classwork/class_session_file.h"
 #include "model/notebook/notebook_file.h"
 #include "model/results/notebook_reading.h"
@@ -44,18 +46,16 @@ std::string NotesOf(const SessionResults& results) {
   return text;
 }
 
-// The file's row; none for the old name of a session that has its UTF-8 name too.
-std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile) {
+// The file's row; none for the old name of a session that has its UTF-8 name too. The record
+// is read over in part (ReadShownParts): what it held of the file before stays unread.
+std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile,
+                                  TSessionRecord& record) {
   ClassViewRow row;
   row.FileName = sessionFile.filename().string();
   row.Reference = sessionFile.stem().string();
   row.LastActivity = LastWrite(sessionFile);
-  const ClassSessionFile session = ReadClassSessionFile(sessionFile);
-  if (!session.Record) {
-    row.Problem = session.Problem;
-    return row;
-  }
-  const TSessionRecord& record = *session.Record;
+  row.Problem = ReadShownParts(sessionFile, record);
+  if (!row.Problem.empty()) return row;
   if (!IsFoundName(sessionFile, record)) return std::nullopt;
   row.Reference = record.SessionReference.Utf8();
   row.SessionReference = record.SessionReference.Text();
@@ -86,14 +86,9 @@ ClassView ReadClassView(const std::filesystem::path& folder) {
     view.FolderProblem = "The folder " + folder.string() + " cannot be read.";
     return view;
   }
-  for (const std::filesystem::path& file : files) {
-    try {
-      if (std::optional<ClassViewRow> row = RowOf(file)) view.Rows.push_back(std::move(*row));
-    } catch (const std::exception& failure) {  // e.g. out of memory: this file only
-      view.Rows.push_back({.FileName = file.filename().string(),
-                           .Reference = file.stem().string(),
-                           .Problem = std::string("could not be read: ") + failure.what()});
-    }
-  }
+  // One record for every file: only the parts shown are read over it, the rest stays zero.
+  const auto record = std::make_unique<TSessionRecord>();
+  for (const std::filesystem::path& file : files)
+    if (std::optional<ClassViewRow> row = RowOf(file, *record)) view.Rows.push_back(std::move(*row));
   return view;
 }

@@ -7,9 +7,10 @@
 #include <vector>
 
 // A class seen while it works: what each session file of the sessions folder shows of the
-// student's progress, read without disturbing the student. Only whole session files are read
-// (never a draft or a lock beside them), each through the bounded readers; nothing is locked or
-// written.
+// student's progress, read without disturbing the student. Only session files are read (never a
+// draft or a lock beside them), each only when it is exactly one record long and then only the
+// parts shown (ReadShownParts), its notebook through the bounded notebook reader; nothing is
+// locked or written.
 
 // One session file of the folder.
 struct ClassViewRow {

@@ -36,15 +36,14 @@ void Program::CreateScreens(const QString& firstArgument) {
   Results = std::make_unique<TFRMRS>(Lab, Manager);
   ClassView = std::make_unique<TFRMCV>(Lab, ViewedSession, Manager);
   StudentResults = std::make_unique<TFRMRS>(ViewedSession, Manager, TScreen::ClassView);
-  Manager.Register(Startup.get(),
-                   ScreenTable{{SessionControl.get(), SamplePreparation.get(),
-                                DecayMeasurement.get(), SessionCreation.get(), DecayAnalysis.get(),
-                                Export.get(), Results.get(), ClassView.get(),
-                                StudentResults.get()}});
+  Manager.Register(Startup.get(), ScreenTable{{SessionControl.get(), SamplePreparation.get(),
+                                               DecayMeasurement.get(), SessionCreation.get(),
+                                               DecayAnalysis.get(), Export.get(), Results.get(),
+                                               ClassView.get(), StudentResults.get()}});
 }
 
 std::array<ScreenForm*, 10> Program::InCreationOrder() const {
-  return {Startup.get(),     SessionCreation.get(),  SessionControl.get(), SamplePreparation.get(),
-          Export.get(),      DecayMeasurement.get(), DecayAnalysis.get(),  Results.get(),
-          ClassView.get(),   StudentResults.get()};
+  return {Startup.get(),   SessionCreation.get(),  SessionControl.get(), SamplePreparation.get(),
+          Export.get(),    DecayMeasurement.get(), DecayAnalysis.get(),  Results.get(),
+          ClassView.get(), StudentResults.get()};
 }

@@ -25,9 +25,10 @@ class TFRMCV;
 
 // One run of the program: the session it works on, its flags, the screen manager and the ten
 // screens, one instance each, alive for the whole run; the class view shows a student's results
-// on a results screen of its own, over a session opened read-only beside the program's. Each screen is handed at its creation what
-// it works on; nothing of the run is kept anywhere else. While a student's session is open the
-// program refreshes its lock every minute, and releases it when the program ends.
+// on a results screen of its own, over a session opened read-only beside the program's. Each screen
+// is handed at its creation what it works on; nothing of the run is kept anywhere else. While a
+// student's session is open the program refreshes its lock every minute, and releases it when the
+// program ends.
 class Program {
  public:
   // The session starts all zero bytes, the flags cleared; no screen exists yet.

@@ -329,11 +329,13 @@ class Road {
     const QDir sessions(QString::fromLatin1(WorkingSessionFolder));
     for (const QString& name : sessions.entryList(QDir::Files)) {
       QFile file(sessions.filePath(name));
-      if (file.open(QIODevice::ReadWrite)) file.setFileTime(fixed, QFileDevice::FileModificationTime);
+      if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(fixed, QFileDevice::FileModificationTime);
     }
     TFRMCV& cv = *program_->ClassView;
     if (!Open(su.ClassViewButton, cv, QStringLiteral("class view"))) return false;
-    if (!Expect(cv.SessionsTable->rowCount() == 2, QStringLiteral("not two rows in the class view")))
+    if (!Expect(cv.SessionsTable->rowCount() == 2,
+                QStringLiteral("not two rows in the class view")))
       return false;
     take_(cv, QStringLiteral("class_view"));
     return true;

@@ -20,8 +20,7 @@ std::optional<Clock::time_point> LastWrite(const std::filesystem::path& path) {
   std::error_code error;
   const auto written = std::filesystem::last_write_time(path, error);
   if (error) return std::nullopt;
-  return std::chrono::time_point_cast<Clock::duration>(
-      std::chrono::file_clock::to_sys(written));
+  return std::chrono::time_point_cast<Clock::duration>(std::chrono::file_clock::to_sys(written));
 }
 
 std::optional<Clock::time_point> Later(std::optional<Clock::time_point> a,
@@ -89,6 +88,7 @@ ClassView ReadClassView(const std::filesystem::path& folder) {
   // One record for every file: only the parts shown are read over it, the rest stays zero.
   const auto record = std::make_unique<TSessionRecord>();
   for (const std::filesystem::path& file : files)
-    if (std::optional<ClassViewRow> row = RowOf(file, *record)) view.Rows.push_back(std::move(*row));
+    if (std::optional<ClassViewRow> row = RowOf(file, *record))
+      view.Rows.push_back(std::move(*row));
   return view;
 }

@@ -36,7 +36,7 @@ struct ClassViewRow {
 };
 
 struct ClassView {
-  std::string FolderProblem;  // the folder itself cannot be listed; empty when fine
+  std::string FolderProblem;       // the folder itself cannot be listed; empty when fine
   std::vector<ClassViewRow> Rows;  // in the order of the file names
 };
 

@@ -9,16 +9,15 @@ namespace {
 // Compares two optional values, a value not known before any known one.
 template <typename T>
 std::weak_ordering CompareKnown(const std::optional<T>& a, const std::optional<T>& b) {
-  if (a.has_value() != b.has_value()) return a.has_value() ? std::weak_ordering::greater
-                                                           : std::weak_ordering::less;
+  if (a.has_value() != b.has_value())
+    return a.has_value() ? std::weak_ordering::greater : std::weak_ordering::less;
   if (!a) return std::weak_ordering::equivalent;
   if (*a < *b) return std::weak_ordering::less;
   if (*b < *a) return std::weak_ordering::greater;
   return std::weak_ordering::equivalent;
 }
 
-std::weak_ordering CompareBy(const ClassViewRow& a, const ClassViewRow& b,
-                             ClassViewColumn column) {
+std::weak_ordering CompareBy(const ClassViewRow& a, const ClassViewRow& b, ClassViewColumn column) {
   switch (column) {
     case ClassViewColumn::Reference:
       return a.Reference <=> b.Reference;

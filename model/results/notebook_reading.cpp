@@ -67,7 +67,8 @@ void ApplyLine(std::string_view text, std::string_view reference, Notebook& note
   const std::optional<int> m = MeasurementOf(line);
   if (!m) return;
   NotebookMeasurement& measurement = notebook.Measurements[*m];
-  if (*event == NotebookEvent::PromptSaved) notebook.LatestCurve = measurement.Prompt = CurveOf(line);
+  if (*event == NotebookEvent::PromptSaved)
+    notebook.LatestCurve = measurement.Prompt = CurveOf(line);
   if (*event == NotebookEvent::DecaySaved) notebook.LatestCurve = measurement.Decay = CurveOf(line);
   if (*event == NotebookEvent::AnalysisSaved) measurement.Analysis = AnalysisOf(line);
 }

@@ -44,8 +44,8 @@ class TFRMCV : public SessionScreen {
   QLabel* FolderLabel;
   QPushButton* OpenButton;
   QPushButton* ReturnButton;
-  QTimer* RescanTimer;         // every RescanInterval while shown
-  QTimer* SettleTimer;         // single shot, after a reported change
+  QTimer* RescanTimer;          // every RescanInterval while shown
+  QTimer* SettleTimer;          // single shot, after a reported change
   QFileSystemWatcher* Watcher;  // the folder and its session files and notebooks
 
  public slots:

@@ -64,7 +64,8 @@ void TFRMCV::Rescan() {
 }
 
 ClassViewColumn TFRMCV::SortColumn() const {
-  return static_cast<ClassViewColumn>(std::clamp(SortBox->currentIndex(), 0, ClassViewColumnCount - 1));
+  return static_cast<ClassViewColumn>(
+      std::clamp(SortBox->currentIndex(), 0, ClassViewColumnCount - 1));
 }
 
 SortOrder TFRMCV::Order() const {

@@ -6,7 +6,9 @@
 inline constexpr AccessibleText ClassViewNames[] = {
     {"SessionsTable", "Sessions",
      "One row for each session file of the folder. Enter opens the student's results."},
-    {.Control = "SortBox", .Description = "The column the rows are sorted by.", .Label = "SortLabel"},
+    {.Control = "SortBox",
+     .Description = "The column the rows are sorted by.",
+     .Label = "SortLabel"},
     {"DescendingBox", "", "Sort from the largest value down."},
     {"OpenButton", "", "Show the chosen student's results, read-only."},
     {"ReturnButton", "", "Back to session file creation."},

@@ -23,8 +23,7 @@ class TFRMRS : public SessionScreen {
  public:
   // Its Return goes back to the screen it is opened from: session control, or the class view
   // for a student's results.
-  TFRMRS(LabSession& session, ScreenManager& screens,
-         TScreen returnTo = TScreen::SessionControl);
+  TFRMRS(LabSession& session, ScreenManager& screens, TScreen returnTo = TScreen::SessionControl);
 
   // Showing (tfrmrs_actions.cpp): the results computed afresh from the record and the notebook.
   void Refresh() override;

@@ -179,7 +179,7 @@ class ClassViewTest : public QObject {
     QTest::keyClick(cv_->SessionsTable, Qt::Key_Return);
     TFRMRS* results = bench_->program->StudentResults.get();
     Arrive(results);
-    QCOMPARE(results->ResultsTable->rowCount(), 1);  // CARL's one analysed measurement
+    QCOMPARE(results->ResultsTable->rowCount(), 1);               // CARL's one analysed measurement
     QTest::mouseClick(results->SaveTableButton, Qt::LeftButton);  // cancelled: nothing chosen
 
     QTest::mouseClick(results->ReturnButton, Qt::LeftButton);
@@ -247,8 +247,8 @@ class ClassViewTest : public QObject {
 
     // A notebook line alone, with no save: the conversion rate of the last counting shows.
     WriteText("Sessions/BEN.notebook", "");
-    QTRY_VERIFY_WITH_TIMEOUT(cv_->Watcher->files().contains(QStringLiteral("Sessions/BEN.notebook")),
-                             2000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cv_->Watcher->files().contains(QStringLiteral("Sessions/BEN.notebook")), 2000);
     std::ofstream("Sessions/BEN.notebook", std::ios::app)
         << NotebookLine(CountedLine{NotebookEvent::PromptSaved, "BEN", 3, 25, 25, 0.031});
     QTRY_COMPARE_WITH_TIMEOUT(Cell(RowOf(QStringLiteral("BEN")), 7), QStringLiteral("0.031"), 2000);

@@ -48,7 +48,7 @@ std::weak_ordering CompareBy(const ClassViewRow& a, const ClassViewRow& b, Class
 void SortClassView(std::vector<ClassViewRow>& rows, ClassViewColumn column, SortOrder order) {
   const auto before = [column](const ClassViewRow& a, const ClassViewRow& b) {
     const std::weak_ordering by = CompareBy(a, b, column);
-    if (by != 0) return by < 0;
+    if (std::is_neq(by)) return std::is_lt(by);
     return a.FileName < b.FileName;
   };
   if (order == SortOrder::Ascending) {

@@ -72,7 +72,6 @@ class TFRMCV : public SessionScreen {
   void Rescan();
   void ShowRows();
   void FollowFiles();
-  void SizeColumns();
   ClassViewColumn SortColumn() const;
   SortOrder Order() const;
 

@@ -11,6 +11,7 @@
 #include "model/notebook/notebook_file.h"
 #include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/shell/dialogs.h"
+#include "screens/shell/table_columns.h"
 
 namespace {
 
@@ -108,20 +109,10 @@ void TFRMCV::ShowRows() {
     SessionsTable->item(row, 0)->setData(FileNameRole, file);
     if (file == chosen) chosenRow = row;
   }
-  SizeColumns();
+  SessionsTable->resizeRowsToContents();
+  SizeColumnsToContents(SessionsTable);
   if (chosenRow >= 0) SessionsTable->setCurrentCell(chosenRow, 0);
   SessionsTable->verticalScrollBar()->setValue(scrolled);
-}
-
-// Each column as wide as what it holds; the notes take at least the rest of the width.
-void TFRMCV::SizeColumns() {
-  SessionsTable->resizeColumnsToContents();
-  const int notes = ClassViewColumnCount - 1;
-  int rest = SessionsTable->maximumViewportSize().width();
-  if (SessionsTable->verticalHeader()->length() > SessionsTable->maximumViewportSize().height())
-    rest -= SessionsTable->verticalScrollBar()->sizeHint().width();  // the rows need it
-  for (int column = 0; column < notes; ++column) rest -= SessionsTable->columnWidth(column);
-  SessionsTable->setColumnWidth(notes, std::max(SessionsTable->columnWidth(notes), rest));
 }
 
 // The folder and each session file and notebook in it: a save renames a draft over its session

@@ -48,7 +48,6 @@ class TFRMRS : public SessionScreen {
 
   // Showing (tfrmrs_actions.cpp).
   void ShowTable();
-  void SizeColumns();
   void ShowPlot();
 
   QValueAxis* axisX_ = nullptr;  // 1000/T

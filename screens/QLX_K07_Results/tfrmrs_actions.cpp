@@ -1,9 +1,7 @@
 // What the results screen does: shows the session's results, saves the table and the plot.
 #include <QBuffer>
 #include <QFile>
-#include <QHeaderView>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "screens/shell/dialogs.h"
 #include "screens/shell/plot_description.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/table_columns.h"
 #include "session/file_replacement.h"
 #include "session/session_record.h"
 
@@ -75,19 +74,7 @@ void TFRMRS::ShowTable() {
     }
   }
   ResultsTable->resizeRowsToContents();
-  SizeColumns();
-}
-
-// Each column as wide as what it holds; the notes take at least the rest of the width and
-// scroll sideways when longer.
-void TFRMRS::SizeColumns() {
-  ResultsTable->resizeColumnsToContents();
-  const int notes = ResultsTable->columnCount() - 1;
-  int rest = ResultsTable->maximumViewportSize().width();
-  if (ResultsTable->verticalHeader()->length() > ResultsTable->maximumViewportSize().height())
-    rest -= ResultsTable->verticalScrollBar()->sizeHint().width();  // the rows need it
-  for (int column = 0; column < notes; ++column) rest -= ResultsTable->columnWidth(column);
-  ResultsTable->setColumnWidth(notes, std::max(ResultsTable->columnWidth(notes), rest));
+  SizeColumnsToContents(ResultsTable);
 }
 
 void TFRMRS::ShowPlot() {

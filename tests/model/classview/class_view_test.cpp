@@ -168,8 +168,9 @@ TEST(ClassView, AFolderThatCannotBeListedIsSaid) {
 // conversion rate or time, and sorts first by them.
 std::vector<ClassViewRow> SortingRows() {
   const system_clock::time_point t0{};
-  const auto row = [](std::string ref, std::string name, bool sample, int prompts, int decays,
-                      int analyses, std::optional<double> t, std::optional<double> conversions,
+  const auto row = [](const std::string& ref, std::string name, bool sample, int prompts,
+                      int decays, int analyses, std::optional<double> t,
+                      std::optional<double> conversions,
                       std::optional<system_clock::time_point> last, std::string notes) {
     ClassViewRow r;
     r.FileName = ref + ".qlx";

@@ -18,7 +18,7 @@
 // The class view: one row per session file of the sessions folder (reference, name, sample,
 // prompts, decays and analyses saved, the latest temperature and conversion rate, the last
 // activity and the results screen's notes), sortable by each column. While shown it follows the
-// folder: a change the file system reports is read at once, and a rescan every few seconds
+// folder: a change the file system reports is read once it settles, and a rescan every few seconds
 // catches what a network share does not report. Opening a row shows that student's results,
 // read-only. Everything shown is the core's (ReadClassView); construction in tfrmcv.cpp,
 // handlers and showing in tfrmcv_actions.cpp.

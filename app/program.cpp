@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -13,7 +14,10 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
 Program::Program(std::string sessionFolder)
-    : Lab(std::move(sessionFolder)), releaseLock_([this] { Lab.ReleaseLock(); }) {
+    : Lab(std::move(sessionFolder)),
+      ViewedSession(Lab.Folder()),
+      releaseLock_([this] { Lab.ReleaseLock(); }) {
+  ViewedSession.OpenReadOnly();  // nothing of a student's is ever saved from the class view
   LockRefresh.setInterval(LockRefreshInterval);
   QObject::connect(&LockRefresh, &QTimer::timeout, [this] { Lab.RefreshLock(Seams().Now()); });
   LockRefresh.start();
@@ -24,7 +28,7 @@ Program::~Program() = default;
 
 void Program::CreateScreens(const QString& firstArgument) {
   Startup = std::make_unique<TFRMSP>(firstArgument, State, Manager);
-  SessionCreation = std::make_unique<TFRMSU>(Lab);
+  SessionCreation = std::make_unique<TFRMSU>(Lab, Manager);
   SessionControl = std::make_unique<TFRMSC>(Lab, State, Manager);
   SamplePreparation = std::make_unique<TFRMMS>(Lab, Manager);
   Export = std::make_unique<TFRMEX>(Lab, Manager);
@@ -32,14 +36,18 @@ void Program::CreateScreens(const QString& firstArgument) {
   DecayAnalysis = std::make_unique<TFRMDA>(Lab, Manager);
   Results = std::make_unique<TFRMRS>(Lab, Manager);
   AdvancedAnalysis = std::make_unique<TFRMAA>(Lab, Manager);
+  ClassView = std::make_unique<TFRMCV>(Lab, ViewedSession, Manager);
+  StudentResults = std::make_unique<TFRMRS>(ViewedSession, Manager, TScreen::ClassView);
   Manager.Register(Startup.get(),
                    ScreenTable{{SessionControl.get(), SamplePreparation.get(),
                                 DecayMeasurement.get(), SessionCreation.get(), DecayAnalysis.get(),
-                                Export.get(), Results.get(), AdvancedAnalysis.get()}});
+                                Export.get(), Results.get(), AdvancedAnalysis.get(),
+                                ClassView.get(), StudentResults.get()}});
 }
 
-std::array<ScreenForm*, 9> Program::InCreationOrder() const {
-  return {Startup.get(),           SessionCreation.get(), SessionControl.get(),
-          SamplePreparation.get(), Export.get(),          DecayMeasurement.get(),
-          DecayAnalysis.get(),     Results.get(),         AdvancedAnalysis.get()};
+std::array<ScreenForm*, 11> Program::InCreationOrder() const {
+  return {Startup.get(),          SessionCreation.get(), SessionControl.get(),
+          SamplePreparation.get(), Export.get(),         DecayMeasurement.get(),
+          DecayAnalysis.get(),    Results.get(),         AdvancedAnalysis.get(),
+          ClassView.get(),        StudentResults.get()};
 }

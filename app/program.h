@@ -22,11 +22,14 @@ class TFRMTC;
 class TFRMDA;
 class TFRMRS;
 class TFRMAA;
+class TFRMCV;
 
-// One run of the program: the session it works on, its flags, the screen manager and the nine
-// screens, one instance each, alive for the whole run. Each screen is handed at its creation what
-// it works on; nothing of the run is kept anywhere else. While a student's session is open the
-// program refreshes its lock every minute, and releases it when the program ends.
+// One run of the program: the session it works on, its flags, the screen manager and the eleven
+// screens, one instance each, alive for the whole run; the class view shows a student's results
+// on a results screen of its own, over a session opened read-only beside the program's. Each screen
+// is handed at its creation what it works on; nothing of the run is kept anywhere else. While a
+// student's session is open the program refreshes its lock every minute, and releases it when the
+// program ends.
 class Program {
  public:
   // The session starts all zero bytes, the flags cleared; no screen exists yet.
@@ -40,10 +43,11 @@ class Program {
   // tick 30.
   void CreateScreens(const QString& firstArgument);
 
-  // All nine, in the order they were created.
-  std::array<ScreenForm*, 9> InCreationOrder() const;
+  // All eleven, in the order they were created.
+  std::array<ScreenForm*, 11> InCreationOrder() const;
 
   LabSession Lab;
+  LabSession ViewedSession;  // a student's, opened from the class view: read-only
   ProgramState State;
   ScreenManager Manager;
   QTimer LockRefresh;  // every LockRefreshInterval: LabSession::RefreshLock at the seams' clock
@@ -57,6 +61,8 @@ class Program {
   std::unique_ptr<TFRMDA> DecayAnalysis;
   std::unique_ptr<TFRMRS> Results;
   std::unique_ptr<TFRMAA> AdvancedAnalysis;
+  std::unique_ptr<TFRMCV> ClassView;
+  std::unique_ptr<TFRMRS> StudentResults;
 
  private:
   BeforeTermination releaseLock_;  // TerminateProgram ends the process without destructors

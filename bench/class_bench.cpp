@@ -2,7 +2,8 @@
 // through the engine and analysed, with their notebooks, scores it by the default rubric and
 // writes marks.csv and marks.html.
 // The files are written once into a scratch folder under the system's temporary folder; the
-// marking shares them out among one worker thread per core.
+// marking shares them out among one worker thread per core. The class view's first fill of the
+// same class is measured beside it: the rows read, sorted and turned into the table's text.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "harness/recorded_class.h"
+#include "model/classview/class_view.h"
+#include "model/classview/class_view_order.h"
+#include "model/classview/class_view_text.h"
 #include "model/classwork/class_marks_files.h"
 
 namespace {
@@ -42,8 +46,14 @@ class GeneratedClass {
   std::filesystem::path folder_;
 };
 
-void MarkGeneratedClass(benchmark::State& state) {
+// The class of 300, generated once for every benchmark that reads it.
+const GeneratedClass& FullClass() {
   static const GeneratedClass generated(ClassSize);
+  return generated;
+}
+
+void MarkGeneratedClass(benchmark::State& state) {
+  const GeneratedClass& generated = FullClass();
   for (auto _ : state) {
     const MarkingOutcome outcome =
         MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
@@ -56,6 +66,20 @@ BENCHMARK(MarkGeneratedClass)
     ->UseRealTime()
     ->MeasureProcessCPUTime()  // both workers
     ->Iterations(3);
+
+void FillClassView(benchmark::State& state) {
+  const GeneratedClass& generated = FullClass();
+  for (auto _ : state) {
+    ClassView view = ReadClassView(generated.Folder());
+    SortClassView(view.Rows, ClassViewColumn::Name, SortOrder::Ascending);
+    std::size_t cells = 0;
+    for (const ClassViewRow& row : view.Rows) cells += ClassViewCells(row).size();
+    benchmark::DoNotOptimize(cells);
+    if (view.Rows.size() != ClassSize || !view.Rows.front().Problem.empty())
+      state.SkipWithError("the class was not read whole");
+  }
+}
+BENCHMARK(FillClassView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // A small class of ten with a 3 GB notebook (sparse: no disk spent) left beside one session, as
 // anyone who can write a shared folder could leave it: the marking should cost about what the

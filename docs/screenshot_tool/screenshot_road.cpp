@@ -1,5 +1,7 @@
 #include "screenshot_road.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "harness/user_input.h"
 #include "model/common/random.h"
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -55,7 +58,8 @@ class Road {
   QString Run() {
     const bool walked = CreateSession() && LogIn() && PrepareSample() && RecordPrompt() &&
                         RecordDecay() && ShowSessionControl() && Analyse() && Export() &&
-                        MeasureSecondTemperature() && ShowResults() && ShowAdvancedAnalysis();
+                        MeasureSecondTemperature() && ShowResults() && ShowAdvancedAnalysis() &&
+                        ShowClassView();
     return walked ? QString() : failure_;
   }
 
@@ -321,6 +325,32 @@ class Road {
                 QStringLiteral("no global fit on the advanced analysis screen")))
       return false;
     take_(aa, QStringLiteral("advanced_analysis"));
+    return true;
+  }
+
+  // The supervisor's view of the folder: the worked session beside a second one just created.
+  // Every file is dated at one fixed time, so that the last activity reads the same every run.
+  bool ShowClassView() {
+    if (!Start(QStringLiteral("S"), false)) return false;
+    TFRMSU& su = *program_->SessionCreation;
+    if (!Arrive(su, QStringLiteral("session file creation for the class view"))) return false;
+    TypeAndEnter(su.EditT1, QStringLiteral("DEF"));
+    TypeAndEnter(su.EditT2, Password);
+    TypeAndEnter(su.EditT3, QStringLiteral("B. Student"));
+    Click(su.Button1);
+    const QDateTime fixed(QDate(2026, 12, 12), QTime(14, 30), Qt::UTC);
+    const QDir sessions(QString::fromLatin1(WorkingSessionFolder));
+    for (const QString& name : sessions.entryList(QDir::Files)) {
+      QFile file(sessions.filePath(name));
+      if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(fixed, QFileDevice::FileModificationTime);
+    }
+    TFRMCV& cv = *program_->ClassView;
+    if (!Open(su.ClassViewButton, cv, QStringLiteral("class view"))) return false;
+    if (!Expect(cv.SessionsTable->rowCount() == 2,
+                QStringLiteral("not two rows in the class view")))
+      return false;
+    take_(cv, QStringLiteral("class_view"));
     return true;
   }
 

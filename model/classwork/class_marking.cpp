@@ -20,27 +20,14 @@ struct FileMarks {
   bool OldTwin = false;  // the old name of a session that has its UTF-8 name too: passed over
 };
 
-// The session files of the folder, sorted by name; an error when it cannot be listed.
-std::vector<std::filesystem::path> SessionFiles(const std::filesystem::path& folder,
-                                                std::error_code& error) {
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().extension() == SessionFileExtension) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 FileMarks MarkFile(const std::filesystem::path& path, const MarkingRequest& request) {
   try {
     ClassSessionFile session = ReadClassSessionFile(path);
     if (!session.Record) return {std::nullopt, session.Problem};
+    // A session is marked once, under the name it is found by.
+    if (!IsFoundName(path, *session.Record)) return {std::nullopt, {}, true};
     const std::string folder = path.parent_path().string();
     const std::string reference = session.Record->SessionReference.Text();
-    // A session is marked once, under the name it is found by.
-    const std::filesystem::path found = FoundSessionPath(folder, reference, SessionFileExtension);
-    if (found.filename() != path.filename()) return {std::nullopt, {}, true};
     const NotebookText notebook =
         ReadNotebookText(FoundSessionPath(folder, reference, NotebookExtension));
     // A notebook too large to be one is told: marked without it, the session would lose its
@@ -65,7 +52,7 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
   ClassMarks marks;
   marks.GlobalFit = request.GlobalFit;
   std::error_code error;
-  const std::vector<std::filesystem::path> files = SessionFiles(folder, error);
+  const std::vector<std::filesystem::path> files = ClassSessionFiles(folder, error);
   if (error) {
     marks.FolderProblem = "The folder " + folder.string() + " cannot be read.";
     return marks;

@@ -1,5 +1,6 @@
 #include "model/classwork/class_session_file.h"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 
@@ -43,4 +44,21 @@ ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
   if (!NamesSession(path.stem().string(), record->SessionReference.Text()))
     return Refused("holds another session (" + record->SessionReference.Utf8() + ")");
   return {std::move(record), {}};
+}
+
+std::vector<std::filesystem::path> ClassSessionFiles(const std::filesystem::path& folder,
+                                                     std::error_code& error) {
+  std::vector<std::filesystem::path> files;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() == SessionFileExtension) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool IsFoundName(const std::filesystem::path& path, const TSessionRecord& record) {
+  const std::filesystem::path found = FoundSessionPath(
+      path.parent_path().string(), record.SessionReference.Text(), SessionFileExtension);
+  return found.filename() == path.filename();
 }

@@ -61,13 +61,15 @@ void ApplyLine(std::string_view text, std::string_view reference, Notebook& note
   if (!event) return;
   if (*event == NotebookEvent::SessionReset) {
     for (NotebookMeasurement& measurement : notebook.Measurements) measurement = {};
+    notebook.LatestCurve.reset();
     return;
   }
   const std::optional<int> m = MeasurementOf(line);
   if (!m) return;
   NotebookMeasurement& measurement = notebook.Measurements[*m];
-  if (*event == NotebookEvent::PromptSaved) measurement.Prompt = CurveOf(line);
-  if (*event == NotebookEvent::DecaySaved) measurement.Decay = CurveOf(line);
+  if (*event == NotebookEvent::PromptSaved)
+    notebook.LatestCurve = measurement.Prompt = CurveOf(line);
+  if (*event == NotebookEvent::DecaySaved) notebook.LatestCurve = measurement.Decay = CurveOf(line);
   if (*event == NotebookEvent::AnalysisSaved) measurement.Analysis = AnalysisOf(line);
 }
 

@@ -48,6 +48,7 @@ struct NotebookMeasurement {
 // A session without a notebook (or an empty one) has nothing recorded for any measurement.
 struct Notebook {
   OneBased<NotebookMeasurement, MeasurementCount> Measurements{};
+  std::optional<CountedCurve> LatestCurve;  // the last prompt or decay counted, of any measurement
   std::string Problem;  // why the notebook file was not read (TooLargeMessage); empty when it was
 };
 

@@ -23,13 +23,13 @@ std::string LifetimeText(const ResultRow& row) {
   return text;
 }
 
-std::string NotesText(const ResultRow& row) {
+}  // namespace
+
+std::string ResultNotesText(const ResultRow& row) {
   std::string text;
   for (ResultNote note : row.Notes) text += (text.empty() ? "" : " ") + NoteText(note);
   return text;
 }
-
-}  // namespace
 
 std::vector<std::string> ResultColumnTitles() {
   return {"No.", "T / °C", "Exc. / nm", "Em. / nm", "Counts", "Lifetime / ns", "Chi²", "Notes"};
@@ -39,7 +39,7 @@ std::vector<std::string> ResultCells(const ResultRow& row) {
   return {std::to_string(row.Measurement),     TemperatureText(row),
           FixedPointText(row.ExcitationNm, 1), FixedPointText(row.EmissionNm, 1),
           FixedPointText(row.DecayCounts, 0),  LifetimeText(row),
-          FixedPointText(row.ChiSquared, 3),   NotesText(row)};
+          FixedPointText(row.ChiSquared, 3),   ResultNotesText(row)};
 }
 
 std::string FitSummaryText(const ArrheniusFit& fit) {
@@ -73,7 +73,7 @@ std::string ResultsCsv(const SessionResults& results) {
                     FixedPointText(row.ExcitationNm, 1), FixedPointText(row.EmissionNm, 1),
                     FixedPointText(row.DecayCounts, 0), FixedPointText(row.LifetimeNs, 4),
                     FixedPointText(row.LifetimeSigmaNs, 4), FixedPointText(row.ChiSquared, 4),
-                    row.InFit ? "yes" : "no", NotesText(row)});
+                    row.InFit ? "yes" : "no", ResultNotesText(row)});
   const ArrheniusFit& fit = results.Fit;
   csv += "\n" + CsvLine({"quantity", "value"});
   if (!fit.Fitted) return csv + CsvLine({"arrhenius_fit", fit.Missing});

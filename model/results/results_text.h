@@ -12,6 +12,9 @@
 std::vector<std::string> ResultColumnTitles();
 std::vector<std::string> ResultCells(const ResultRow& row);
 
+// A row's notes, one sentence after another.
+std::string ResultNotesText(const ResultRow& row);
+
 // Beneath the plot: the activation energy with its uncertainty and the fitted lifetime at the
 // session's lowest temperature, or what the fit still needs.
 std::string FitSummaryText(const ArrheniusFit& fit);

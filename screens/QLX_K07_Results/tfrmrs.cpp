@@ -10,11 +10,17 @@
 #include "screens/shell/form_controls.h"
 #include "screens/shell/read_only_table.h"
 
-TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens)
-    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens) {
+TFRMRS::TFRMRS(LabSession& session, ScreenManager& screens, TScreen returnTo)
+    : SessionScreen(QStringLiteral("Qelti - Vostrelin Experiment - Results"), session, screens),
+      returnTo_(returnTo) {
   CreateControls();
   PlaceControls(this, ResultsLayout);
   NameControls(this, ResultsNames);
+  if (returnTo == TScreen::ClassView) {
+    ReturnButton->setAccessibleDescription(QStringLiteral("Back to the class view."));
+    // The advanced analysis works on the program's own session, not on the one viewed here.
+    AdvancedButton->hide();
+  }
   connect(SaveTableButton, &QPushButton::clicked, this, &TFRMRS::SaveTableClick);
   connect(SavePlotButton, &QPushButton::clicked, this, &TFRMRS::SavePlotClick);
   connect(AdvancedButton, &QPushButton::clicked, this, &TFRMRS::AdvancedClick);

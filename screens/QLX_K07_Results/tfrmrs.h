@@ -21,7 +21,9 @@ class TFRMRS : public SessionScreen {
   Q_OBJECT
 
  public:
-  TFRMRS(LabSession& session, ScreenManager& screens);
+  // Its Return goes back to the screen it is opened from: session control, or the class view
+  // for a student's results.
+  TFRMRS(LabSession& session, ScreenManager& screens, TScreen returnTo = TScreen::SessionControl);
 
   // Showing (tfrmrs_actions.cpp): the results computed afresh from the record and the notebook.
   void Refresh() override;
@@ -48,10 +50,10 @@ class TFRMRS : public SessionScreen {
 
   // Showing (tfrmrs_actions.cpp).
   void ShowTable();
-  void SizeColumns();
   void ShowPlot();
 
   QValueAxis* axisX_ = nullptr;  // 1000/T
   QValueAxis* axisY_ = nullptr;  // ln(1/τ)
   SessionResults results_;
+  TScreen returnTo_;
 };

@@ -1,9 +1,7 @@
 // What the results screen does: shows the session's results, saves the table and the plot,
 // leads on to the advanced analysis.
 #include <QBuffer>
-#include <QHeaderView>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "screens/shell/plot_description.h"
 #include "screens/shell/read_only_table.h"
 #include "screens/shell/screen_manager.h"
+#include "screens/shell/table_columns.h"
 #include "session/session_record.h"
 
 namespace {
@@ -60,19 +59,7 @@ void TFRMRS::ShowTable() {
   std::vector<std::vector<std::string>> rows;
   for (const ResultRow& row : results_.Rows) rows.push_back(ResultCells(row));
   ShowRows(ResultsTable, rows);
-  SizeColumns();
-}
-
-// Each column as wide as what it holds; the notes take at least the rest of the width and
-// scroll sideways when longer.
-void TFRMRS::SizeColumns() {
-  ResultsTable->resizeColumnsToContents();
-  const int notes = ResultsTable->columnCount() - 1;
-  int rest = ResultsTable->maximumViewportSize().width();
-  if (ResultsTable->verticalHeader()->length() > ResultsTable->maximumViewportSize().height())
-    rest -= ResultsTable->verticalScrollBar()->sizeHint().width();  // the rows need it
-  for (int column = 0; column < notes; ++column) rest -= ResultsTable->columnWidth(column);
-  ResultsTable->setColumnWidth(notes, std::max(ResultsTable->columnWidth(notes), rest));
+  SizeColumnsToContents(ResultsTable);
 }
 
 void TFRMRS::ShowPlot() {
@@ -134,5 +121,5 @@ void TFRMRS::AdvancedClick() {
 }
 
 void TFRMRS::ReturnClick() {
-  screens_.ShowScreen(TScreen::SessionControl);
+  screens_.ShowScreen(returnTo_);
 }

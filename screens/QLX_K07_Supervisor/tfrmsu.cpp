@@ -30,9 +30,10 @@ QPushButton* NewEnterButton(const char* name, const QString& caption, QWidget* f
 
 }  // namespace
 
-TFRMSU::TFRMSU(LabSession& session)
+TFRMSU::TFRMSU(LabSession& session, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation")),
-      session_(session) {
+      session_(session),
+      screens_(screens) {
   CreateControls();
   NameControls(this, SessionCreationNames);
   SetTabOrder();
@@ -77,6 +78,7 @@ void TFRMSU::CreateControls() {
   Button2 = NewEnterButton("Button2", QStringLiteral("Exit"), this);
   CreateClassButton = NewEnterButton("CreateClassButton", QStringLiteral("Create class..."), this);
   MarkClassButton = NewEnterButton("MarkClassButton", QStringLiteral("Mark class..."), this);
+  ClassViewButton = NewEnterButton("ClassViewButton", QStringLiteral("Class view..."), this);
   PlaceControls(this, SessionCreationLayout);
 }
 
@@ -84,7 +86,7 @@ void TFRMSU::SetTabOrder() {
   QWidget* const order[] = {EditT1, EditT2, EditT3, ComboBox1, EditP1, EditP2, EditP3, EditP4,
                             EditP5, EditP6, EditP7, EditP8, Button1, CheckBox1, Button2,
                             // The class tools.
-                            CreateClassButton, MarkClassButton};
+                            CreateClassButton, MarkClassButton, ClassViewButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -101,6 +103,7 @@ void TFRMSU::ConnectHandlers() {
   connect(Button2, &QPushButton::clicked, this, &TFRMSU::Button2Click);
   connect(CreateClassButton, &QPushButton::clicked, this, &TFRMSU::CreateClassClick);
   connect(MarkClassButton, &QPushButton::clicked, this, &TFRMSU::MarkClassClick);
+  connect(ClassViewButton, &QPushButton::clicked, this, &TFRMSU::ClassViewClick);
 }
 
 bool TFRMSU::eventFilter(QObject* watched, QEvent* event) {

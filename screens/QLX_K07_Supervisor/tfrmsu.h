@@ -10,18 +10,20 @@
 #include "model/creation/session_parameters.h"
 #include "model/lab/lab_session.h"
 #include "screens/shell/screen_form.h"
+#include "screens/shell/screen_manager.h"
 #include "session/indexed_array.h"
 
 // The supervisor's session file creation screen. The supervisor types a reference, a password
 // and the student's name, picks a fluorophore system, adjusts the eight parameters it proposes
 // and generates the session file (and, when asked, a text record of the entries beside it); or
 // creates a whole class from a roster. "Mark class..." marks every session of a folder and opens
-// the report in the browser.
+// the report in the browser. "Class view..." shows the sessions folder as the class works in it;
+// coming back finds the screen as it was left.
 class TFRMSU : public ScreenForm {
   Q_OBJECT
 
  public:
-  explicit TFRMSU(LabSession& session);
+  TFRMSU(LabSession& session, ScreenManager& screens);
 
   void Refresh() override;
 
@@ -61,6 +63,7 @@ class TFRMSU : public ScreenForm {
   QPushButton* Button2;
   QPushButton* CreateClassButton;
   QPushButton* MarkClassButton;
+  QPushButton* ClassViewButton;
 
  public slots:
   // The supervisor picked a system: its defaults replace the eight parameters.
@@ -82,12 +85,15 @@ class TFRMSU : public ScreenForm {
   // marks.csv and marks.html beside the class key the supervisor chooses next (warning when the
   // key or the marks lie in the sessions folder) and opens marks.html in the desktop's browser.
   void MarkClassClick();
+  // "Class view...": the class view over the sessions folder.
+  void ClassViewClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   LabSession& session_;
+  ScreenManager& screens_;
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();

@@ -21,5 +21,6 @@ inline constexpr ControlPlace SessionCreationLayout[] = {
     {"Button1", 100, 449, 168, 25}, {"CheckBox1", 276, 457, 0, 0},    {"Button2", 441, 449, 75, 25},
 
     {"CreateClassButton", 100, 497, 168, 25}, {"MarkClassButton", 276, 497, 168, 25},
+    {"ClassViewButton", 100, 529, 168, 25},
 };
 // clang-format on

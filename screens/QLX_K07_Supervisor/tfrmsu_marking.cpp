@@ -1,6 +1,6 @@
 // "Mark class...": every session file of a folder marked off the window's thread and scored by
 // the rubric beside the class key, the marks written beside the key and the report opened in the
-// browser.
+// browser. "Class view...": the class seen as it works.
 #include <QFile>
 #include <QStringList>
 
@@ -34,4 +34,8 @@ void TFRMSU::MarkClassClick() {
   }
   if (!rubric.Note.empty()) InfoDialog(QString::fromStdString(rubric.Note));
   new ClassMarkingRun(sessions, place.Folder, *rubric.Used, this);  // the window's
+}
+
+void TFRMSU::ClassViewClick() {
+  screens_.ShowScreen(TScreen::ClassView);
 }

@@ -29,4 +29,6 @@ inline constexpr AccessibleText SessionCreationNames[] = {
     {"CreateClassButton", "", "One session file for each student of a class roster."},
     {"MarkClassButton", "",
      "Mark every session file of a folder and open the marks in the browser."},
+    {"ClassViewButton", "",
+     "Watch the session files of the sessions folder as the class works on them."},
 };

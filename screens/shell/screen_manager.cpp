@@ -1,7 +1,7 @@
 #include "screens/shell/screen_manager.h"
 
 #include <QPoint>
-#include <array>
+#include <vector>
 
 #include "screens/shell/dialogs.h"
 #include "screens/shell/screen_form.h"
@@ -17,12 +17,15 @@ const IndexedArray<const char*, ScreenTable::First, ScreenTable::Last> ShowNotes
     "Export activated",
     "Results activated",
     "Advanced analysis activated",
+    "Class view activated",
+    "Student results activated",
 }};
 
 // The start-up screen first, then the others by identifier.
-std::array<ScreenForm*, 9> AllScreens(ScreenForm* startup, const ScreenTable& screens) {
-  return {startup,    screens[3], screens[4], screens[5], screens[6],
-          screens[7], screens[8], screens[9], screens[10]};
+std::vector<ScreenForm*> AllScreens(ScreenForm* startup, const ScreenTable& screens) {
+  std::vector<ScreenForm*> all{startup};
+  all.insert(all.end(), screens.begin(), screens.end());
+  return all;
 }
 
 }  // namespace
@@ -38,8 +41,16 @@ ScreenForm* ScreenManager::RegisteredScreen(TScreen screen) const {
 }
 
 void ScreenManager::ShowScreen(TScreen screen) {
+  if (Bring(screen)) RefreshScreen();
+}
+
+void ScreenManager::ReturnToScreen(TScreen screen) {
+  Bring(screen);
+}
+
+bool ScreenManager::Bring(TScreen screen) {
   const int id = ScreenNumber(screen);
-  if (!ScreenTable::Contains(id) || screens_[id] == nullptr) return;
+  if (!ScreenTable::Contains(id) || screens_[id] == nullptr) return false;
   const auto all = AllScreens(startup_, screens_);
 
   QPoint place = screens_[id]->pos();  // used only if nothing is visible
@@ -60,7 +71,7 @@ void ScreenManager::ShowScreen(TScreen screen) {
   shown->activateWindow();
   shown->setFocus();
   LogNote(QString::fromLatin1(ShowNotes[id]));
-  RefreshScreen();
+  return true;
 }
 
 void ScreenManager::RefreshScreen() {

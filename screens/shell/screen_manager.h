@@ -6,7 +6,7 @@
 
 class ScreenForm;
 
-// The screens the manager shows, by their numbers 3..10 (the start-up screen shows itself).
+// The screens the manager shows, by their numbers 3..12 (the start-up screen shows itself).
 enum class TScreen {
   SessionControl = 3,
   SamplePreparation,
@@ -15,7 +15,9 @@ enum class TScreen {
   DecayAnalysis,
   Export,
   Results,
-  AdvancedAnalysis
+  AdvancedAnalysis,
+  ClassView,
+  StudentResults  // a student's results, opened from the class view
 };
 
 constexpr int ScreenNumber(TScreen screen) {
@@ -23,26 +25,34 @@ constexpr int ScreenNumber(TScreen screen) {
 }
 
 using ScreenTable = IndexedArray<ScreenForm*, ScreenNumber(TScreen::SessionControl),
-                                 ScreenNumber(TScreen::AdvancedAnalysis)>;
+                                 ScreenNumber(TScreen::StudentResults)>;
 
 // Shows one screen at a time, all at one place on the desktop. Made by the program before the
 // screens, which are handed it to move between each other, and told the screens once they exist.
 class ScreenManager {
  public:
-  // The start-up screen and the eight screens by identifier.
+  // The start-up screen and the screens by identifier.
   void Register(ScreenForm* startup, const ScreenTable& screens);
 
-  // The form registered for the screen; none before registration or for a number outside 3..10.
+  // The form registered for the screen; none before registration or for a number outside
+  // 3..12.
   ScreenForm* RegisteredScreen(TScreen screen) const;
 
   // Makes the screen the only visible one, at the place of the screen visible until now, gives
-  // it the focus and refreshes it. A number outside 3..10 (a damaged value cast) changes nothing.
+  // it the focus and refreshes it. A number outside 3..12 (a damaged value cast) changes nothing.
   void ShowScreen(TScreen screen);
 
-  // Runs the refresh routine of whichever of the screens 3..10 is visible.
+  // Goes back to a screen left for a moment, as ShowScreen does but without refreshing it: the
+  // screen shows what it held when it was left.
+  void ReturnToScreen(TScreen screen);
+
+  // Runs the refresh routine of whichever of the screens 3..12 is visible.
   void RefreshScreen();
 
  private:
+  // Shows the screen as ShowScreen does, without the refresh; false when there is none.
+  bool Bring(TScreen screen);
+
   ScreenForm* startup_ = nullptr;
   ScreenTable screens_{};
 };

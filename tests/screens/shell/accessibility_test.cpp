@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa_names.h"
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
+#include "screens/QLX_K07_ClassView/tfrmcv_names.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_Export/tfrmex_names.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
@@ -179,6 +181,11 @@ const Visit Visits[] = {
      [](ScreenBench& bench) {
        PreparedSession(bench);
        return Arrive(bench, TScreen::AdvancedAnalysis, bench.program->AdvancedAnalysis);
+       }},
+    {"class view",
+     [](ScreenBench& bench) {
+       PreparedSession(bench);
+       return Arrive(bench, TScreen::ClassView, bench.program->ClassView);
      }},
 };
 
@@ -207,7 +214,10 @@ class AccessibilityTest : public QObject {
         {p.DecayMeasurement.get(), MeasurementNames},
         {p.DecayAnalysis.get(), DecayAnalysisNames},
         {p.Results.get(), ResultsNames},
-        {p.AdvancedAnalysis.get(), AdvancedAnalysisNames}};
+        {p.AdvancedAnalysis.get(), AdvancedAnalysisNames},
+
+        {p.ClassView.get(), ClassViewNames},
+        {p.StudentResults.get(), ResultsNames}};
     for (const auto& [screen, table] : tables) {
       const QStringList missing = MissingControls(*screen, table);
       QVERIFY2(missing.isEmpty(), qPrintable(screen->windowTitle() + QStringLiteral(" lacks ") +

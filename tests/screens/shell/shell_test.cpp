@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
+#include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/QLX_K07_Export/tfrmex.h"
 #include "screens/QLX_K07_MakeSample/tfrmms.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
@@ -115,7 +116,7 @@ class ShellTest : public QObject {
     screens->Startup->show();
     RunStartup(*screens);
     const QPoint place = screens->SessionControl->pos();
-    for (int id : {0, 1, 2, 11, -1}) {  // numbers a damaged value could hold
+    for (int id : {0, 1, 2, 13, -1}) {  // numbers a damaged value could hold
       screens->Manager.ShowScreen(static_cast<TScreen>(id));
       QCOMPARE(VisibleScreens(*screens), QList<ScreenForm*>{screens->SessionControl.get()});
       QCOMPARE(screens->SessionControl->pos(), place);
@@ -143,9 +144,9 @@ class ShellTest : public QObject {
   void exactlyTheShownScreenIsVisibleAndRefreshedOnce() {
     ShellRecorder recorder;
     CountingScreen startup;
-    std::array<CountingScreen, 8> forms;
-    ScreenTable table{
-        {&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6], &forms[7]}};
+    std::array<CountingScreen, 10> forms;
+    ScreenTable table{{&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6],
+                       &forms[7], &forms[8], &forms[9]}};
     ScreenManager manager;
     manager.Register(&startup, table);
     startup.show();
@@ -158,13 +159,21 @@ class ShellTest : public QObject {
     }
     QCOMPARE(startup.refreshes, 0);
     manager.RefreshScreen();
-    QCOMPARE(
-        static_cast<CountingScreen*>(table[ScreenNumber(TScreen::AdvancedAnalysis)])->refreshes, 2);
-    QCOMPARE(
-        recorder.notes,
-        (QStringList{"Session control activated", "Sample preparation activated",
-                     "Photon counter activated", "Supervisor activated", "Decay analysis activated",
-                     "Export activated", "Results activated", "Advanced analysis activated"}));
+    QCOMPARE(static_cast<CountingScreen*>(table[ScreenTable::Last])->refreshes, 2);
+    QCOMPARE(recorder.notes,
+             (QStringList{"Session control activated", "Sample preparation activated",
+                          "Photon counter activated", "Supervisor activated",
+                          "Decay analysis activated", "Export activated", "Results activated",
+                          "Advanced analysis activated", "Class view activated",
+                          "Student results activated"}));
+
+    // Back to a screen left for a moment: shown alone, as it was left, not refreshed again.
+    manager.ReturnToScreen(TScreen::SessionCreation);
+    for (int other = ScreenTable::First; other <= ScreenTable::Last; ++other)
+      QCOMPARE(table[other]->isVisible(), other == ScreenNumber(TScreen::SessionCreation));
+    QCOMPARE(static_cast<CountingScreen*>(table[ScreenNumber(TScreen::SessionCreation)])->refreshes,
+             1);
+    QCOMPARE(recorder.notes.last(), QStringLiteral("Supervisor activated"));
   }
 
   void closingAnyWindowEndsTheProgramWithExitCode0() {
@@ -202,6 +211,8 @@ class ShellTest : public QObject {
         {s->Export.get(), "Qelti - Vostrelin Experiment - Export", {620, 600}},
         {s->Results.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
         {s->AdvancedAnalysis.get(), "Qelti - Vostrelin Experiment - Advanced Analysis", {620, 600}},
+        {s->ClassView.get(), "Qelti - Vostrelin Experiment - Class View", {800, 600}},
+        {s->StudentResults.get(), "Qelti - Vostrelin Experiment - Results", {620, 600}},
     };
     for (const auto& e : expected) {
       QCOMPARE(e.form->windowTitle(), QString::fromLatin1(e.caption));

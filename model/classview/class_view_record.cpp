@@ -1,0 +1,44 @@
+#include "model/classview/class_view_record.h"
+
+#include <cstddef>
+#include <fstream>
+
+#include "model/creation/session_creation.h"
+#include "session/session_names.h"
+
+namespace {
+
+struct RecordPart {
+  std::size_t Begin;
+  std::size_t End;
+};
+
+// From the signature to the last progress flag; from the sample's temperature to the last
+// chi-squared.
+constexpr RecordPart ShownParts[] = {
+    {offsetof(TSessionRecord, Signature), offsetof(TSessionRecord, SampleWeight)},
+    {offsetof(TSessionRecord, SampleTemperature), offsetof(TSessionRecord, AnaFittedCurve)},
+};
+
+}  // namespace
+
+std::string ReadShownParts(const std::filesystem::path& path, TSessionRecord& record) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return "cannot be read";
+  const auto size = static_cast<std::size_t>(file.tellg());
+  if (size != SessionRecordSize) {
+    return "wrong size: " + std::to_string(size) + " bytes, a session file has " +
+           std::to_string(SessionRecordSize);
+  }
+  auto* bytes = reinterpret_cast<char*>(&record);
+  for (const RecordPart& part : ShownParts) {
+    file.seekg(static_cast<std::streamoff>(part.Begin));
+    file.read(bytes + part.Begin, static_cast<std::streamsize>(part.End - part.Begin));
+    if (!file) return "cannot be read";
+  }
+  if (record.Signature.Text() != SessionSignature)
+    return "not a Vostrelin session file (another program's, or damaged)";
+  if (!NamesSession(path.stem().string(), record.SessionReference.Text()))
+    return "holds another session (" + record.SessionReference.Utf8() + ")";
+  return {};
+}

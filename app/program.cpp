@@ -38,16 +38,16 @@ void Program::CreateScreens(const QString& firstArgument) {
   AdvancedAnalysis = std::make_unique<TFRMAA>(Lab, Manager);
   ClassView = std::make_unique<TFRMCV>(Lab, ViewedSession, Manager);
   StudentResults = std::make_unique<TFRMRS>(ViewedSession, Manager, TScreen::ClassView);
-  Manager.Register(Startup.get(),
-                   ScreenTable{{SessionControl.get(), SamplePreparation.get(),
-                                DecayMeasurement.get(), SessionCreation.get(), DecayAnalysis.get(),
-                                Export.get(), Results.get(), AdvancedAnalysis.get(),
-                                ClassView.get(), StudentResults.get()}});
+  Manager.Register(
+      Startup.get(),
+      ScreenTable{{SessionControl.get(), SamplePreparation.get(), DecayMeasurement.get(),
+                   SessionCreation.get(), DecayAnalysis.get(), Export.get(), Results.get(),
+                   AdvancedAnalysis.get(), ClassView.get(), StudentResults.get()}});
 }
 
 std::array<ScreenForm*, 11> Program::InCreationOrder() const {
-  return {Startup.get(),          SessionCreation.get(), SessionControl.get(),
-          SamplePreparation.get(), Export.get(),         DecayMeasurement.get(),
-          DecayAnalysis.get(),    Results.get(),         AdvancedAnalysis.get(),
-          ClassView.get(),        StudentResults.get()};
+  return {Startup.get(),           SessionCreation.get(), SessionControl.get(),
+          SamplePreparation.get(), Export.get(),          DecayMeasurement.get(),
+          DecayAnalysis.get(),     Results.get(),         AdvancedAnalysis.get(),
+          ClassView.get(),         StudentResults.get()};
 }

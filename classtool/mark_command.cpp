@@ -55,9 +55,8 @@ int MarkClassCommand(const MarkRequest& request) {
   const std::optional<Rubric> rubric = RubricFor(place.KeyPath);
   if (!rubric) return 1;
 
-  const MarkingOutcome outcome =
-      MarkClassFolder(request.SessionFolder, place.Folder, *rubric,
-                      MarkingRequest{.GlobalFit = request.GlobalFit});
+  const MarkingOutcome outcome = MarkClassFolder(request.SessionFolder, place.Folder, *rubric,
+                                                 MarkingRequest{.GlobalFit = request.GlobalFit});
   if (request.GlobalFit) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", GlobalFitSeconds(outcome.Marks));

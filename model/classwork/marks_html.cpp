@@ -100,10 +100,10 @@ std::string GlobalCells(const ClassMarks& marks, const StudentMarks& s) {
 
 std::string ClassTable(const ClassMarks& marks) {
   std::string html = "<table class=\"class\">\n";
-  html += HeaderRow({"Reference", "Name", "Sample", "Prompts", "Decays", "Analyses",
-                     "E<sub>a</sub> (kJ/mol)", "True E<sub>a</sub> (kJ/mol)", "Difference",
-                     "Points", "Percent", "Feedback"},
-                    marks.GlobalFit ? GlobalTitles : std::vector<const char*>{});
+  html += HeaderRow(
+      {"Reference", "Name", "Sample", "Prompts", "Decays", "Analyses", "E<sub>a</sub> (kJ/mol)",
+       "True E<sub>a</sub> (kJ/mol)", "Difference", "Points", "Percent", "Feedback"},
+      marks.GlobalFit ? GlobalTitles : std::vector<const char*>{});
   for (std::size_t i = 0; i < marks.Students.size(); ++i) {
     const StudentMarks& s = marks.Students[i];
     html += R"(<tr><td class="text"><a href="#)" + Anchor(i) + R"(">)" + HtmlEscaped(s.Reference) +

@@ -39,7 +39,7 @@ struct StudentMarks {
   double TrueActivationEnergy = 0.0;           // kJ/mol
   double MinTemperatureC = 0.0;                // the session's range
   double MaxTemperatureC = 0.0;
-  std::optional<StudentScore> Score;  // by the rubric, once scored (rubric_scoring.h)
+  std::optional<StudentScore> Score;   // by the rubric, once scored (rubric_scoring.h)
   std::optional<GlobalEnergy> Global;  // when the marking asked for the global fit
 };
 

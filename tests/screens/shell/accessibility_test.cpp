@@ -181,7 +181,7 @@ const Visit Visits[] = {
      [](ScreenBench& bench) {
        PreparedSession(bench);
        return Arrive(bench, TScreen::AdvancedAnalysis, bench.program->AdvancedAnalysis);
-       }},
+     }},
     {"class view",
      [](ScreenBench& bench) {
        PreparedSession(bench);

@@ -160,12 +160,12 @@ class ShellTest : public QObject {
     QCOMPARE(startup.refreshes, 0);
     manager.RefreshScreen();
     QCOMPARE(static_cast<CountingScreen*>(table[ScreenTable::Last])->refreshes, 2);
-    QCOMPARE(recorder.notes,
-             (QStringList{"Session control activated", "Sample preparation activated",
-                          "Photon counter activated", "Supervisor activated",
-                          "Decay analysis activated", "Export activated", "Results activated",
-                          "Advanced analysis activated", "Class view activated",
-                          "Student results activated"}));
+    QCOMPARE(
+        recorder.notes,
+        (QStringList{"Session control activated", "Sample preparation activated",
+                     "Photon counter activated", "Supervisor activated", "Decay analysis activated",
+                     "Export activated", "Results activated", "Advanced analysis activated",
+                     "Class view activated", "Student results activated"}));
 
     // Back to a screen left for a moment: shown alone, as it was left, not refreshed again.
     manager.ReturnToScreen(TScreen::SessionCreation);

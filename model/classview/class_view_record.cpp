@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <fstream>
 
+#include "model/classwork/class_session_file.h"
 #include "model/creation/session_creation.h"
 #include "session/session_names.h"
 
@@ -24,21 +25,17 @@ constexpr RecordPart ShownParts[] = {
 
 std::string ReadShownParts(const std::filesystem::path& path, TSessionRecord& record) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return "cannot be read";
+  if (!file) return UnreadableProblem;
   const auto size = static_cast<std::size_t>(file.tellg());
-  if (size != SessionRecordSize) {
-    return "wrong size: " + std::to_string(size) + " bytes, a session file has " +
-           std::to_string(SessionRecordSize);
-  }
+  if (size != SessionRecordSize) return WrongSizeProblem(size);
   auto* bytes = reinterpret_cast<char*>(&record);
   for (const RecordPart& part : ShownParts) {
     file.seekg(static_cast<std::streamoff>(part.Begin));
     file.read(bytes + part.Begin, static_cast<std::streamsize>(part.End - part.Begin));
-    if (!file) return "cannot be read";
+    if (!file) return UnreadableProblem;
   }
-  if (record.Signature.Text() != SessionSignature)
-    return "not a Vostrelin session file (another program's, or damaged)";
+  if (record.Signature.Text() != SessionSignature) return NotASessionProblem;
   if (!NamesSession(path.stem().string(), record.SessionReference.Text()))
-    return "holds another session (" + record.SessionReference.Utf8() + ")";
+    return OtherSessionProblem(record);
   return {};
 }

@@ -23,26 +23,31 @@ ClassSessionFile Refused(std::string problem) {
 
 }  // namespace
 
+std::string WrongSizeProblem(std::uint64_t bytes) {
+  return "wrong size: " + std::to_string(bytes) + " bytes, a session file has " +
+         std::to_string(SessionRecordSize);
+}
+
+std::string OtherSessionProblem(const TSessionRecord& record) {
+  return "holds another session (" + record.SessionReference.Utf8() + ")";
+}
+
 ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return Refused("not a file");
   auto record = std::make_unique<TSessionRecord>();
   const BoundedFile file = ReadSessionRecord(path.string(), *record);
   if (file.State != FileRead::Whole && file.State != FileRead::TooLarge)
-    return Refused("cannot be read");
-  if (!IsOneRecord(file)) {
-    return Refused("wrong size: " + std::to_string(file.Size) + " bytes, a session file has " +
-                   std::to_string(SessionRecordSize));
-  }
-  if (record->Signature.Text() != SessionSignature)
-    return Refused("not a Vostrelin session file (another program's, or damaged)");
+    return Refused(UnreadableProblem);
+  if (!IsOneRecord(file)) return Refused(WrongSizeProblem(file.Size));
+  if (record->Signature.Text() != SessionSignature) return Refused(NotASessionProblem);
 
   // Values already in range are kept bit for bit, so any change means a damaged file.
   auto repaired = std::make_unique<TSessionRecord>(*record);
   BringIntoRange(*repaired, InstalledCatalogueLimits());
   if (Bytes(*repaired) != Bytes(*record)) return Refused("damaged: values outside their ranges");
   if (!NamesSession(path.stem().string(), record->SessionReference.Text()))
-    return Refused("holds another session (" + record->SessionReference.Utf8() + ")");
+    return Refused(OtherSessionProblem(*record));
   return {std::move(record), {}};
 }
 

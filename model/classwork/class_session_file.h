@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,13 @@ struct ClassSessionFile {
   std::unique_ptr<TSessionRecord> Record;  // none when the file is no usable session
   std::string Problem;                     // why not, in plain words
 };
+
+// Why a file of a class folder is no session, in the words of the marks and the class view.
+constexpr const char* UnreadableProblem = "cannot be read";
+constexpr const char* NotASessionProblem =
+    "not a Vostrelin session file (another program's, or damaged)";
+std::string WrongSizeProblem(std::uint64_t bytes);
+std::string OtherSessionProblem(const TSessionRecord& record);
 
 // Reads the file as a session: exactly one 663,188-byte record that carries the program's
 // signature, holds every value within its range (a file that needs repairing is damaged) and

@@ -17,6 +17,10 @@ table { border-collapse: collapse; margin: 1em 0; }
 th, td { border: 1px solid #999; padding: 0.2em 0.5em; text-align: right; }
 th { background: #e8eef4; }
 td.text { text-align: left; }
+/* The feedback, a sentence or two, wraps in a column of its own width; the other cells of the
+   class table keep to one line, however narrow the window. */
+table.class td { white-space: nowrap; }
+table.class td.feedback { white-space: normal; min-width: 12em; }
 section.student { margin-top: 2.5em; }
 svg.arrhenius { font-size: 11px; }
 svg .frame { fill: none; stroke: #444; }
@@ -72,9 +76,10 @@ std::string Anchor(std::size_t index) {
 
 // The points, their percentage and the feedback; empty cells where the marks were not scored.
 std::string ScoreCells(const StudentMarks& s) {
-  if (!s.Score) return Cell("") + Cell("") + TextCell("");
-  return Cell(PointsText(*s.Score)) + Cell(Percent(s.Score->Percent / 100)) +
-         TextCell(s.Score->Feedback);
+  const std::string feedback = s.Score ? HtmlEscaped(s.Score->Feedback) : std::string();
+  const std::string feedbackCell = "<td class=\"text feedback\">" + feedback + "</td>";
+  if (!s.Score) return Cell("") + Cell("") + feedbackCell;
+  return Cell(PointsText(*s.Score)) + Cell(Percent(s.Score->Percent / 100)) + feedbackCell;
 }
 
 // The 95 % interval "low to high" in kJ/mol; an end the data do not set reads "open".

@@ -1,7 +1,9 @@
 #include "model/notebook/curve_entry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <string>
 
 #include "catalogue/instrument_catalogue.h"
@@ -44,16 +46,13 @@ void AddSettings(const TSessionRecord& r, NotebookEntry& entry) {
 }
 
 void AddCounting(const Histogram& counts, const TCountingWatch& watch, NotebookEntry& entry) {
-  std::int64_t total = 0;
-  int peak = 1;
-  for (int i = 1; i <= ChannelCount; ++i) {
-    total += counts[i];
-    if (counts[i] > counts[peak]) peak = i;
-  }
+  const std::int64_t total = std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+  // The first channel of the highest count.
+  const auto peak = std::max_element(counts.begin(), counts.end());
   entry[NotebookKey::CountingS] = CountedSeconds(watch);
   entry[NotebookKey::TotalCounts] = total;
-  entry[NotebookKey::PeakChannel] = peak;
-  entry[NotebookKey::PeakCounts] = counts[peak];
+  entry[NotebookKey::PeakChannel] = Histogram::First + (peak - counts.begin());
+  entry[NotebookKey::PeakCounts] = *peak;
   entry[NotebookKey::ConversionsPerPulse] = ValueOrNull(ConversionsPerPulse(watch));
 }
 

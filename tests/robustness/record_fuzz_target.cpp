@@ -2,9 +2,9 @@
 // reads and loaded (the loader brings a damaged record into range), and the core then reads the
 // loaded record as the screens do, without the screens: the instrument settings and the sample,
 // session control's offers, each measurement's analysis with a fit, the notebook lines that
-// saving each step would append, and the results with the Arrhenius fit. Thousands of inputs a
-// second where the session target manages a few. A refused file must leave the record as it
-// was, a repaired record must need no further repair, and the results must show numbers.
+// saving each step would append, and the results with the Arrhenius fit. A thousand inputs a
+// second and more, where the session target manages a few. A refused file must leave the record
+// as it was, a repaired record must need no further repair, and the results must show numbers.
 
 #include <fcntl.h>
 #include <unistd.h>

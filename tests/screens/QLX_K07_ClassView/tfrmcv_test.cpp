@@ -64,7 +64,9 @@ class ClassViewTest : public QObject {
     return references;
   }
 
-  int RowOf(const QString& reference) const { return References().indexOf(reference); }
+  int RowOf(const QString& reference) const {
+    return static_cast<int>(References().indexOf(reference));
+  }
 
   QString Chosen() const {
     const int row = cv_->SessionsTable->currentRow();

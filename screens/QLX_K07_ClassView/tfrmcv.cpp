@@ -61,8 +61,8 @@ void TFRMCV::SetTabOrder() {
 }
 
 void TFRMCV::ConnectHandlers() {
-  connect(RescanTimer, &QTimer::timeout, this, &TFRMCV::RescanTimerTimer);
-  connect(SettleTimer, &QTimer::timeout, this, &TFRMCV::SettleTimerTimer);
+  connect(RescanTimer, &QTimer::timeout, this, &TFRMCV::Rescan);
+  connect(SettleTimer, &QTimer::timeout, this, &TFRMCV::Rescan);
   connect(Watcher, &QFileSystemWatcher::directoryChanged, this, &TFRMCV::FolderChanged);
   connect(Watcher, &QFileSystemWatcher::fileChanged, this, &TFRMCV::FolderChanged);
   connect(SessionsTable->horizontalHeader(), &QHeaderView::sectionClicked, this,

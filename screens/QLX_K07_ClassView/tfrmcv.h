@@ -49,9 +49,8 @@ class TFRMCV : public SessionScreen {
   QFileSystemWatcher* Watcher;  // the folder and its session files and notebooks
 
  public slots:
-  // Event handlers (tfrmcv_actions.cpp).
-  void RescanTimerTimer();
-  void SettleTimerTimer();
+  // Event handlers (tfrmcv_actions.cpp); Rescan serves both timers.
+  void Rescan();
   void FolderChanged();
   void HeaderClick(int column);
   void SortChange();
@@ -69,7 +68,6 @@ class TFRMCV : public SessionScreen {
   void ConnectHandlers();
 
   // Showing (tfrmcv_actions.cpp).
-  void Rescan();
   void ShowRows();
   void FollowFiles();
   ClassViewColumn SortColumn() const;

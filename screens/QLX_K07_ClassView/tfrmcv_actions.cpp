@@ -43,14 +43,6 @@ void TFRMCV::hideEvent(QHideEvent* event) {
   SessionScreen::hideEvent(event);
 }
 
-void TFRMCV::RescanTimerTimer() {
-  Rescan();
-}
-
-void TFRMCV::SettleTimerTimer() {
-  Rescan();
-}
-
 // A save writes a draft and renames it over the session file; the burst is read once settled.
 void TFRMCV::FolderChanged() {
   SettleTimer->start();

@@ -223,7 +223,7 @@ class ClassViewTest : public QObject {
     ClickHeader(AnalysesColumn);  // most analyses first
     cv_->SessionsTable->setCurrentCell(RowOf(QStringLiteral("CARL")), 0);
     WriteSessionFile(*Worked("ABBY", 3));
-    cv_->RescanTimerTimer();
+    cv_->Rescan();  // what the timer calls
     QCOMPARE(References(), (QStringList{"ABBY", "ANNA", "CARL", "BEN"}));
     QCOMPARE(Chosen(), QStringLiteral("CARL"));
 

@@ -15,6 +15,7 @@
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 #include "screens/shell/form_font.h"
 #include "support/enabled_names.h"
+#include "support/file_contents.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 

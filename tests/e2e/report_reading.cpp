@@ -1,6 +1,6 @@
 #include "e2e/report_reading.h"
 
-#include "support/saved_session.h"
+#include "support/file_contents.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "screens/shell/form_font.h"
 #include "session/session_file.h"
 #include "support/enabled_names.h"
+#include "support/file_contents.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 #include "support/system1_text_record.h"

@@ -19,6 +19,7 @@
 #include "model/lab/lab_session.h"
 #include "model/notebook/notebook_file.h"
 #include "session/session_folder.h"
+#include "support/file_contents.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
 

@@ -20,6 +20,7 @@
 #include "screens/QLX_K07_Session/tfrmsc.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
+#include "support/file_contents.h"
 #include "support/notebook_lines.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"

@@ -23,6 +23,7 @@
 #include "session/session_folder.h"
 #include "session/session_lock.h"
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"
 

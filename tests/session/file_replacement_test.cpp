@@ -8,24 +8,19 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "session/file_calls.h"
 #include "session/save_failure.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 using Steps = std::vector<std::string>;
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> FolderEntries() {
   std::vector<std::string> names;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/same_bytes.h"
 #include "support/scratch_folder.h"
@@ -21,16 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<unsigned char> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
   std::vector<std::string> names;
@@ -41,7 +31,7 @@ std::vector<std::string> FolderEntries(const fs::path& folder) {
 }
 
 template <typename T>
-T At(const std::vector<unsigned char>& bytes, std::size_t offset) {
+T At(const std::vector<char>& bytes, std::size_t offset) {
   T value;
   std::memcpy(&value, bytes.data() + offset, sizeof(T));
   return value;
@@ -140,11 +130,10 @@ TEST_F(SessionFileTest, FilesThatAreNotOneRecordLeaveTheRecordUnchanged) {
     std::size_t size;
   } cases[] = {{"EMPTY", 0}, {"SHORT", 663187}, {"LONG", 663189}};
   for (const auto& c : cases) {
-    std::vector<unsigned char> bytes(good);
-    bytes.resize(c.size, 0xFF);
+    std::vector<char> bytes(good);
+    bytes.resize(c.size, '\xFF');
     std::ofstream(std::string("Sessions/") + c.name + ".qlx", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     EXPECT_FALSE(LoadSession(WorkingSessionFolder, record, c.name, InstalledCatalogueLimits()));
     EXPECT_TRUE(SameBytes(record, *before)) << c.name;
   }
@@ -242,9 +231,9 @@ TEST_F(SessionFileTest, ASaveClearsItsSessionsOldDraftsAndLeavesEverythingElse) 
 
   record.CurrentMeasurement = 3;
   ASSERT_TRUE(SaveSession(WorkingSessionFolder, record));
-  const auto* recordBytes = reinterpret_cast<const unsigned char*>(&record);
+  const auto* recordBytes = reinterpret_cast<const char*>(&record);
   EXPECT_EQ(FileBytes("Sessions/ROAD.qlx"),
-            std::vector<unsigned char>(recordBytes, recordBytes + SessionRecordSize));
+            std::vector<char>(recordBytes, recordBytes + SessionRecordSize));
   EXPECT_EQ(FolderEntries("Sessions"), kept);
   EXPECT_EQ(FileText("Sessions/ROAD.qlx.part-LAB07-4242-9f3a0c1e"), "another program saving now");
   EXPECT_EQ(FileText("Sessions/notes.part.txt"), "the supervisor's notes");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "session/file_moves.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -20,11 +21,6 @@ const std::string MullerUtf8 = "M\xC3\x9CLLER";
 
 void Write(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string Text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(SessionNames, AreTheReferenceInUtf8AndOnlyTheOldOnesKeepTheLatin1Bytes) {
@@ -89,18 +85,18 @@ TEST_F(OldNamedSession, MovesAllItsFilesToTheirUtf8NamesAndLeavesAUtf8TwinAlone)
   Write(Old(NotebookExtension), "old lines");
   Write(Utf8(NotebookExtension), "lines kept under the UTF-8 name");
   ASSERT_TRUE(MoveToUtf8Names("Sessions", Muller));
-  EXPECT_EQ(Text(Utf8(SessionFileExtension)), "record");
-  EXPECT_EQ(Text(Utf8(TextRecordExtension)), "text record");
-  EXPECT_EQ(Text(Utf8(NotebookExtension)), "lines kept under the UTF-8 name");
+  EXPECT_EQ(FileText(Utf8(SessionFileExtension)), "record");
+  EXPECT_EQ(FileText(Utf8(TextRecordExtension)), "text record");
+  EXPECT_EQ(FileText(Utf8(NotebookExtension)), "lines kept under the UTF-8 name");
   EXPECT_FALSE(fs::exists(Old(SessionFileExtension)));
   EXPECT_FALSE(fs::exists(Old(TextRecordExtension)));
-  EXPECT_EQ(Text(Old(NotebookExtension)), "old lines");  // never written over
+  EXPECT_EQ(FileText(Old(NotebookExtension)), "old lines");  // never written over
 
   // Moved once: nothing left to move, nothing touched.
   Write(Old(SessionFileExtension), "a stray old copy");
   ASSERT_TRUE(MoveToUtf8Names("Sessions", Muller));
-  EXPECT_EQ(Text(Old(SessionFileExtension)), "a stray old copy");
-  EXPECT_EQ(Text(Utf8(SessionFileExtension)), "record");
+  EXPECT_EQ(FileText(Old(SessionFileExtension)), "a stray old copy");
+  EXPECT_EQ(FileText(Utf8(SessionFileExtension)), "record");
 }
 
 TEST(MoveFilesTogether, AMoveThatFailsPutsBackTheFilesMovedBeforeIt) {
@@ -108,12 +104,12 @@ TEST(MoveFilesTogether, AMoveThatFailsPutsBackTheFilesMovedBeforeIt) {
   Write("a", "A");
   Write("b", "B");
   EXPECT_FALSE(MoveFilesTogether({{"a", "a2"}, {"b", "b2"}, {"missing", "c2"}}));
-  EXPECT_EQ(Text("a"), "A");
-  EXPECT_EQ(Text("b"), "B");
+  EXPECT_EQ(FileText("a"), "A");
+  EXPECT_EQ(FileText("b"), "B");
   for (const char* moved : {"a2", "b2", "c2"}) EXPECT_FALSE(fs::exists(moved)) << moved;
 
   EXPECT_TRUE(MoveFilesTogether({{"a", "a2"}, {"b", "b2"}}));
-  EXPECT_EQ(Text("a2") + Text("b2"), "AB");
+  EXPECT_EQ(FileText("a2") + FileText("b2"), "AB");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "support/saved_session.h"
 
 #include <fstream>
-#include <sstream>
-#include <utility>
 
 #include "session/session_file.h"
 #include "session/session_folder.h"
@@ -10,16 +8,6 @@
 
 std::filesystem::path SessionFilePath(const std::string& reference) {
   return SessionPath(WorkingSessionFolder, reference, SessionFileExtension);
-}
-
-std::vector<char> FileBytes(const std::filesystem::path& path) {
-  // Whole buffers at a time: a character at a time, a record read a thousand times in the fault
-  // suite costs minutes under the sanitizers.
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = std::move(bytes).str();
-  return {text.begin(), text.end()};
 }
 
 void WriteSessionFile(const TSessionRecord& record) {

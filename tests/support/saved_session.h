@@ -10,9 +10,6 @@
 // The session file of a reference (Latin-1) as it stands on disk, under its UTF-8 name.
 std::filesystem::path SessionFilePath(const std::string& reference);
 
-// The whole file, byte for byte (empty when it cannot be read).
-std::vector<char> FileBytes(const std::filesystem::path& path);
-
 // Writes the record raw as its reference's session file, as a save leaves it.
 void WriteSessionFile(const TSessionRecord& record);
 

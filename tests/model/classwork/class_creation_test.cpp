@@ -18,6 +18,7 @@
 #include "session/session_file.h"
 #include "session/session_folder.h"
 #include "session/session_lock.h"
+#include "support/file_contents.h"
 #include "support/same_bytes.h"
 #include "support/saved_session.h"
 #include "support/scratch_folder.h"
@@ -27,11 +28,6 @@ namespace {
 
 void WriteRoster(const std::string& text) {
   std::ofstream("roster.csv", std::ios::binary) << text;
-}
-
-std::string FileText(const std::filesystem::path& path) {
-  const std::vector<char> bytes = FileBytes(path);
-  return {bytes.begin(), bytes.end()};
 }
 
 ClassRequest RosterRequest() {

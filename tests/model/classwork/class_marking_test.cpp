@@ -23,7 +23,7 @@
 #include "model/results/notebook_reading.h"
 #include "model/results/session_results.h"
 #include "support/created_session.h"
-#include "support/saved_session.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -116,13 +116,6 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
   }
   if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
   return rows;
-}
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // The reduced chi-squared the analysis screen shows for measurement m at a typed lifetime.

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/same_bytes.h"
 #include "support/saved_session.h"
@@ -18,11 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 NotebookEntry Line(int number) {
   return NotebookEntry{{"event", "test"}, {"number", number}};

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "model/lab/lab_session.h"
 #include "session/lock_messages.h"
 #include "session/session_file.h"
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -20,11 +19,6 @@ const LockClock::time_point TenFortyTwo =
     std::chrono::sys_days{std::chrono::year{2026} / 12 / 13} + std::chrono::hours{10} + minutes{42};
 const char* const LockFile = "Sessions/ABC.qlx.lock";
 const char* const SessionFile = "Sessions/ABC.qlx";
-
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 NotebookEntry Line() {
   return NotebookEntry{{"event", "test"}};

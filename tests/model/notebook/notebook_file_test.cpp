@@ -18,6 +18,7 @@
 #include "session/session_folder.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -26,13 +27,6 @@ using namespace std::chrono;
 using Json = nlohmann::json;
 
 const NotebookTime SavedAt = sys_days{2026y / 12 / 12} + 20h + 51min + 3s;
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "model/report/session_report.h"
 #include "session/session_record.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -53,11 +53,6 @@ class SessionReport : public ::testing::Test {
   std::unique_ptr<TSessionRecord> record = std::make_unique<TSessionRecord>();
   ReportSelection selection;
 };
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Sorted names of the folder's entries.
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {

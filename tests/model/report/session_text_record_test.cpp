@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "model/report/session_text_record.h"
 #include "session/session_folder.h"
+#include "support/file_contents.h"
 #include "support/scratch_folder.h"
 #include "support/system1_text_record.h"
 
@@ -18,11 +17,6 @@ SessionTextRecordEntries System1Defaults() {
           "A. Student",
           "AMMA/PMMA in Toluene",
           {{"276.33", "  1.00", "  1.00", "  1.00", "  5.77", " 20.00", " 60.00", "  6.21"}}};
-}
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace

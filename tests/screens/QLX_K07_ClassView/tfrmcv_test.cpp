@@ -16,6 +16,7 @@
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
 #include "support/saved_session.h"

@@ -18,6 +18,7 @@
 #include "support/accessible_text.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
+#include "support/file_contents.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
 #include "support/saved_session.h"

@@ -21,6 +21,7 @@
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/enabled_names.h"
+#include "support/file_contents.h"
 #include "support/layout_check.h"
 #include "support/notebook_lines.h"
 #include "support/same_bytes.h"

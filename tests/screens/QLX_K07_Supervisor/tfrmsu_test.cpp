@@ -29,6 +29,7 @@
 #include "screens/shell/screen_manager.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
+#include "support/file_contents.h"
 #include "support/layout_check.h"
 #include "support/saved_session.h"
 #include "support/screen_bench.h"

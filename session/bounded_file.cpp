@@ -10,22 +10,26 @@
 namespace {
 
 // Read a chunk at a time: what is held grows only with what the file gives, whatever size it
-// claims (a file being written, a pipe).
+// claims (a file being written on another computer).
 constexpr std::size_t ChunkSize = std::size_t{64} << 10;
 
 BoundedFile Refused(FileRead state, std::uint64_t size = 0) {
-  return {state, {}, size};
+  return {state, {}, size, 0};
+}
+
+BoundedFile Failed(int error) {
+  return {FileRead::Unreadable, {}, 0, error};
 }
 
 // Reads the open file to its end, or one byte past the limit.
 BoundedFile ReadOpenFile(int file, std::uint64_t limit, const ReadCall& read) {
   struct stat status {};
-  if (::fstat(file, &status) != 0) return Refused(FileRead::Unreadable);
-  if (S_ISDIR(status.st_mode)) return Refused(FileRead::NotAFile);
+  if (::fstat(file, &status) != 0) return Failed(errno);
+  if (!S_ISREG(status.st_mode)) return Refused(FileRead::NotAFile);
   const auto statedSize = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
-  if (S_ISREG(status.st_mode) && statedSize > limit) return Refused(FileRead::TooLarge, statedSize);
+  if (statedSize > limit) return Refused(FileRead::TooLarge, statedSize);
 
-  BoundedFile whole{FileRead::Whole, {}, 0};
+  BoundedFile whole{FileRead::Whole, {}, 0, 0};
   whole.Bytes.reserve(static_cast<std::size_t>(std::min(statedSize, limit)));
   std::string chunk(ChunkSize, '\0');
   while (true) {
@@ -33,7 +37,7 @@ BoundedFile ReadOpenFile(int file, std::uint64_t limit, const ReadCall& read) {
     const std::uint64_t wanted = std::min<std::uint64_t>(ChunkSize, limit + 1 - whole.Size);
     const ssize_t count = read(file, chunk.data(), static_cast<std::size_t>(wanted));
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return Refused(FileRead::Unreadable);
+    if (count < 0) return Failed(errno);
     if (count == 0) return whole;
     whole.Size += static_cast<std::uint64_t>(count);
     if (whole.Size > limit) return Refused(FileRead::TooLarge, whole.Size);
@@ -50,8 +54,9 @@ BoundedFile ReadFileBounded(const std::string& path, std::uint64_t limit) {
 }
 
 BoundedFile ReadFileBounded(const std::string& path, std::uint64_t limit, const ReadCall& read) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return Refused(errno == ENOENT ? FileRead::Missing : FileRead::Unreadable);
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, for ever.
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return errno == ENOENT ? Refused(FileRead::Missing) : Failed(errno);
   BoundedFile result = ReadOpenFile(file, limit, read);
   ::close(file);
   return result;

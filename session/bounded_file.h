@@ -11,12 +11,14 @@
 // Reading a file that others can write (a shared sessions folder, a roster, a notebook) without
 // ever holding more of it than a stated limit far above any real file of its kind. The size is
 // taken from the open file before anything is read, and the reading stops one byte past the
-// limit, so that a file that grows while it is read is refused too.
+// limit, so that a file that grows while it is read is refused too. The file is opened without
+// waiting (O_NONBLOCK) and only a regular file is read: a FIFO or a device put at a file's name
+// (by hand, or behind a symlink) never holds the reader.
 
 enum class FileRead {
   Whole,       // Bytes holds the whole file
   Missing,     // no file at the path
-  NotAFile,    // a folder
+  NotAFile,    // a folder, a FIFO, a device: anything but a regular file
   Unreadable,  // it cannot be opened or read
   TooLarge,    // larger than the limit: nothing kept
 };
@@ -27,6 +29,8 @@ struct BoundedFile {
   std::string Bytes;
   // Whole: the bytes read. TooLarge: the size found, more than the limit.
   std::uint64_t Size = 0;
+  // Unreadable: the errno of the call that failed (EACCES, EIO, ESTALE...), for the cause's words.
+  int Error = 0;
 };
 
 // The read call, with the meaning and the return value of POSIX read.

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <filesystem>
@@ -111,6 +114,32 @@ TEST(ReadFileBounded, TellsAMissingFileFromAFolder) {
   EXPECT_EQ(ReadFileBounded("missing", Limit).State, FileRead::Missing);
   EXPECT_EQ(ReadFileBounded("folder", Limit).State, FileRead::NotAFile);
   EXPECT_EQ(ReadFileBounded("Sessions/missing/file", Limit).State, FileRead::Missing);
+}
+
+// A FIFO with no writer would hold a plain open for ever, and /dev/zero behind a symlink never
+// ends: both are refused at once, unread. (A hang here is caught by the test's time limit.)
+TEST(ReadFileBounded, RefusesAFifoAndADeviceWithoutWaiting) {
+  const ScratchFolder folder;
+  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", "zero");
+  for (const char* name : {"fifo", "zero"}) {
+    SCOPED_TRACE(name);
+    CountedRead read;
+    const BoundedFile file = ReadFileBounded(name, Limit, read.Call());
+    EXPECT_EQ(file.State, FileRead::NotAFile);
+    EXPECT_EQ(read.Calls, 0u);
+  }
+}
+
+TEST(ReadFileBounded, KeepsTheCauseOfAFailedRead) {
+  const ScratchFolder folder;
+  WriteFile("file", "bytes");
+  const BoundedFile file = ReadFileBounded("file", Limit, [](int, void*, std::size_t) -> ssize_t {
+    errno = EIO;
+    return -1;
+  });
+  EXPECT_EQ(file.State, FileRead::Unreadable);
+  EXPECT_EQ(file.Error, EIO);
 }
 
 TEST(TooLargeMessage, NamesTheFileAndTheLimitInMegabytesWhenWhole) {

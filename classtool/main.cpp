@@ -34,10 +34,11 @@ int RunCreate(const ClassRequest& request) {
 }
 
 // The session folder for the job, or the message why there is none. A folder named for a new
-// class is made by the creation itself, once the roster has passed its checks.
+// class is made by the creation itself, once the roster has passed its checks; marking only
+// reads the folder.
 SettledSessionFolder SettleFolderFor(bool creating, const std::string& option) {
   if (creating && !option.empty()) return {option, ""};
-  return SettleSessionFolder(option, false);
+  return SettleSessionFolder(option, false, creating ? FolderUse::Saving : FolderUse::Reading);
 }
 
 }  // namespace

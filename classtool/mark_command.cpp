@@ -9,6 +9,7 @@
 #include "model/classwork/class_marks_files.h"
 #include "model/classwork/grade_exports.h"
 #include "model/classwork/rubric_file.h"
+#include "model/classwork/truth_check.h"
 #include "session/file_replacement.h"
 
 namespace {
@@ -52,11 +53,18 @@ int MarkClassCommand(const MarkRequest& request) {
       return 1;
     }
   }
+  MarkingKey key = SettleMarkingKey(place.KeyPath);
+  if (!key.Problem.empty()) {
+    std::cerr << key.Problem << "\nNothing was marked.\n";
+    return 1;
+  }
+  if (!key.Note.empty()) std::cerr << key.Note << "\n";
   const std::optional<Rubric> rubric = RubricFor(place.KeyPath);
   if (!rubric) return 1;
 
-  const MarkingOutcome outcome = MarkClassFolder(request.SessionFolder, place.Folder, *rubric,
-                                                 MarkingRequest{.GlobalFit = request.GlobalFit});
+  const MarkingOutcome outcome =
+      MarkClassFolder(request.SessionFolder, place.Folder, *rubric,
+                      MarkingRequest{.GlobalFit = request.GlobalFit, .Key = std::move(key.Key)});
   if (request.GlobalFit) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", GlobalFitSeconds(outcome.Marks));
@@ -64,6 +72,8 @@ int MarkClassCommand(const MarkRequest& request) {
   }
   for (const UnreadableFile& file : outcome.Marks.Unreadable)
     std::cerr << file.FileName << ": not marked, " << file.Problem << "\n";
+  for (const StudentMarks& student : outcome.Marks.Students)
+    for (const std::string& flag : student.TruthFlags) std::cerr << flag << "\n";
   if (!outcome.Problem.empty()) {
     std::cerr << outcome.Problem << "\n";
     return 1;

@@ -6,6 +6,7 @@
 
 #include "model/classview/class_view_record.h"
 #include "model/classwork/class_session_file.h"
+#include "model/classwork/truth_check.h"
 #include "model/notebook/notebook_file.h"
 #include "model/results/notebook_reading.h"
 #include "model/results/results_text.h"
@@ -47,8 +48,8 @@ std::string NotesOf(const SessionResults& results) {
 
 // The file's row; none for the old name of a session that has its UTF-8 name too. The record
 // is read over in part (ReadShownParts): what it held of the file before stays unread.
-std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile,
-                                  TSessionRecord& record) {
+std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile, TSessionRecord& record,
+                                  const ClassKeyTruths* key) {
   ClassViewRow row;
   row.FileName = sessionFile.filename().string();
   row.Reference = sessionFile.stem().string();
@@ -64,6 +65,7 @@ std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile,
   row.Decays = Count(record.DecayRecorded);
   row.Analyses = Count(record.AnalysisSaved);
   row.TemperatureC = record.SampleTemperature / 100.0;  // stored in hundredths of a degree
+  if (key) row.TruthFlags = TakeTruthsFromKey(record, *key, row.FileName);
 
   const std::string folder = sessionFile.parent_path().string();
   const Notebook notebook = ReadNotebook(folder, row.SessionReference);
@@ -77,7 +79,7 @@ std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile,
 
 }  // namespace
 
-ClassView ReadClassView(const std::filesystem::path& folder) {
+ClassView ReadClassView(const std::filesystem::path& folder, const ClassKeyTruths* key) {
   ClassView view;
   std::error_code error;
   const std::vector<std::filesystem::path> files = ClassSessionFiles(folder, error);
@@ -88,7 +90,7 @@ ClassView ReadClassView(const std::filesystem::path& folder) {
   // One record for every file: only the parts shown are read over it, the rest stays zero.
   const auto record = std::make_unique<TSessionRecord>();
   for (const std::filesystem::path& file : files)
-    if (std::optional<ClassViewRow> row = RowOf(file, *record))
+    if (std::optional<ClassViewRow> row = RowOf(file, *record, key))
       view.Rows.push_back(std::move(*row));
   return view;
 }

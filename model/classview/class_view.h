@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/classwork/class_key.h"
+
 // A class seen while it works: what each session file of the sessions folder shows of the
 // student's progress, read without disturbing the student. Only session files are read (never a
 // draft or a lock beside them), each only when it is exactly one record long and then only the
@@ -33,6 +35,9 @@ struct ClassViewRow {
   // Why the file, or its notebook, could not be read; empty when both were. A file that is no
   // session has nothing else but its name.
   std::string Problem{};
+  // Where the file's true values differ from the class key's, or the key lacks the session
+  // (truth_check.h); empty when the view has no key.
+  std::vector<std::string> TruthFlags{};
 };
 
 struct ClassView {
@@ -42,5 +47,6 @@ struct ClassView {
 
 // One row per session file of the folder, each read with the notebook beside it; a session kept
 // under both its UTF-8 and its old name is one row, under the UTF-8 one. A file that is no
-// session, or whose notebook is too large to read, is a row that says so.
-ClassView ReadClassView(const std::filesystem::path& folder);
+// session, or whose notebook cannot be read, is too large or damaged, is a row that says so.
+// With the class key, each session's true values are checked against it.
+ClassView ReadClassView(const std::filesystem::path& folder, const ClassKeyTruths* key = nullptr);

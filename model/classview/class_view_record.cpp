@@ -1,10 +1,10 @@
 #include "model/classview/class_view_record.h"
 
 #include <cstddef>
-#include <fstream>
 
 #include "model/classwork/class_session_file.h"
 #include "model/creation/session_creation.h"
+#include "session/bounded_file.h"
 #include "session/session_names.h"
 
 namespace {
@@ -24,15 +24,15 @@ constexpr RecordPart ShownParts[] = {
 }  // namespace
 
 std::string ReadShownParts(const std::filesystem::path& path, TSessionRecord& record) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return UnreadableProblem;
-  const auto size = static_cast<std::size_t>(file.tellg());
-  if (size != SessionRecordSize) return WrongSizeProblem(size);
+  // Opened as every reader of the folder opens: a FIFO at a session's name never holds the view.
+  OpenedFile file(path.string());
+  if (file.State() == FileRead::NotAFile) return NotAFileProblem;
+  if (file.State() != FileRead::Whole) return UnreadableProblemOf(file.Error());
+  if (file.Size() != SessionRecordSize) return WrongSizeProblem(file.Size());
   auto* bytes = reinterpret_cast<char*>(&record);
   for (const RecordPart& part : ShownParts) {
-    file.seekg(static_cast<std::streamoff>(part.Begin));
-    file.read(bytes + part.Begin, static_cast<std::streamsize>(part.End - part.Begin));
-    if (!file) return UnreadableProblem;
+    if (!file.ReadAt(part.Begin, bytes + part.Begin, part.End - part.Begin))
+      return UnreadableProblemOf(file.Error());
   }
   if (record.Signature.Text() != SessionSignature) return NotASessionProblem;
   if (!NamesSession(path.stem().string(), record.SessionReference.Text()))

@@ -13,6 +13,7 @@ std::vector<std::string> ClassViewCells(const ClassViewRow& row) {
   const bool session = !row.SessionReference.empty();  // a file that is no session shows none
   const auto count = [session](int value) { return session ? std::to_string(value) : ""; };
   std::string notes = row.Problem;
+  for (const std::string& flag : row.TruthFlags) notes += (notes.empty() ? "" : " ") + flag + ".";
   if (!row.Notes.empty()) notes += (notes.empty() ? "" : " ") + row.Notes;
   return {row.Reference,
           row.Name,

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "model/classwork/class_session_file.h"
+#include "model/classwork/truth_check.h"
 #include "model/results/notebook_reading.h"
 #include "session/session_names.h"
 
@@ -33,7 +34,12 @@ FileMarks MarkFile(const std::filesystem::path& path, const MarkingRequest& requ
     // A notebook too large to be one is told: marked without it, the session would lose its
     // temperatures unseen.
     if (!notebook.Problem.empty()) return {std::nullopt, notebook.Problem};
-    return {MarkStudent(*session.Record, notebook.Text, request.GlobalFit), {}};
+    std::vector<std::string> truthFlags;
+    if (request.Key)
+      truthFlags = TakeTruthsFromKey(*session.Record, *request.Key, path.filename().string());
+    StudentMarks marks = MarkStudent(*session.Record, notebook.Text, request.GlobalFit);
+    marks.TruthFlags = std::move(truthFlags);
+    return {std::move(marks), {}};
   } catch (const std::exception& failure) {  // e.g. out of memory: this file only
     return {std::nullopt, std::string("could not be marked: ") + failure.what()};
   }
@@ -51,6 +57,7 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
                      const MarkingProgress& progress, const MarkingRequest& request) {
   ClassMarks marks;
   marks.GlobalFit = request.GlobalFit;
+  marks.TruthsFromKey = request.Key.has_value();
   std::error_code error;
   const std::vector<std::filesystem::path> files = ClassSessionFiles(folder, error);
   if (error) {

@@ -23,6 +23,10 @@ ClassSessionFile Refused(std::string problem) {
 
 }  // namespace
 
+std::string UnreadableProblemOf(int error) {
+  return error == 0 ? "cannot be read" : "cannot be read: " + ErrorWords(error);
+}
+
 std::string WrongSizeProblem(std::uint64_t bytes) {
   return "wrong size: " + std::to_string(bytes) + " bytes, a session file has " +
          std::to_string(SessionRecordSize);
@@ -33,12 +37,11 @@ std::string OtherSessionProblem(const TSessionRecord& record) {
 }
 
 ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return Refused("not a file");
   auto record = std::make_unique<TSessionRecord>();
   const BoundedFile file = ReadSessionRecord(path.string(), *record);
+  if (file.State == FileRead::NotAFile) return Refused(NotAFileProblem);
   if (file.State != FileRead::Whole && file.State != FileRead::TooLarge)
-    return Refused(UnreadableProblem);
+    return Refused(UnreadableProblemOf(file.Error));
   if (!IsOneRecord(file)) return Refused(WrongSizeProblem(file.Size));
   if (record->Signature.Text() != SessionSignature) return Refused(NotASessionProblem);
 
@@ -56,7 +59,9 @@ std::vector<std::filesystem::path> ClassSessionFiles(const std::filesystem::path
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
-    if (it->path().extension() == SessionFileExtension) files.push_back(it->path());
+    std::error_code notRegular;
+    if (it->path().extension() == SessionFileExtension && it->is_regular_file(notRegular))
+      files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   return files;

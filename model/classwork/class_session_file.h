@@ -16,7 +16,9 @@ struct ClassSessionFile {
 };
 
 // Why a file of a class folder is no session, in the words of the marks and the class view.
-constexpr const char* UnreadableProblem = "cannot be read";
+constexpr const char* NotAFileProblem = "not a regular file";
+// "cannot be read: permission denied"; without the cause when the errno is 0.
+std::string UnreadableProblemOf(int error);
 constexpr const char* NotASessionProblem =
     "not a Vostrelin session file (another program's, or damaged)";
 std::string WrongSizeProblem(std::uint64_t bytes);
@@ -28,7 +30,8 @@ std::string OtherSessionProblem(const TSessionRecord& record);
 // file is refused before anything of it is read.
 ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path);
 
-// The session files (*.qlx) of the folder, sorted by name: a draft or a lock beside them is none.
+// The session files (*.qlx) of the folder, sorted by name: a draft or a lock beside them is none,
+// nor anything at such a name that is no regular file (a FIFO, a folder).
 // The error tells when the folder cannot be listed.
 std::vector<std::filesystem::path> ClassSessionFiles(const std::filesystem::path& folder,
                                                      std::error_code& error);

@@ -14,11 +14,13 @@ constexpr int EnergyDecimals = 3;
 constexpr int PointsDecimals = 2;
 constexpr int PercentDecimals = 1;
 constexpr std::size_t ScoreColumns = 5;
+constexpr std::size_t ColumnCount = 18;  // of the header without the global fit's
+constexpr std::size_t NotesColumn = 9;
 
 const char* const Header =
     "reference,name,measurement,temperature_c,student_lifetime_ns,best_fit_lifetime_ns,"
     "true_lifetime_ns,student_chi_squared,best_chi_squared,notes,activation_energy_kj_mol,"
-    "true_activation_energy_kj_mol,points,possible_points,percent,grade,feedback\n";
+    "true_activation_energy_kj_mol,points,possible_points,percent,grade,feedback,flags\n";
 
 // At the end of every line when the marking asked for the global fits.
 const std::vector<std::string> GlobalHeader = {"global_activation_energy_kj_mol",
@@ -39,7 +41,7 @@ std::string MeasurementRow(const StudentMarks& student, const MeasurementMarks& 
                   DecimalText(m.TrueLifetimeNs, LifetimeDecimals),
                   DecimalText(m.StudentChiSquared, ChiSquaredDecimals),
                   DecimalText(m.BestChiSquared, ChiSquaredDecimals), Joined(m.Notes), "", "", "",
-                  "", "", "", ""});
+                  "", "", "", "", ""});
 }
 
 // The student's points by the rubric: empty where the marks were not scored.
@@ -51,7 +53,15 @@ std::vector<std::string> ScoreFields(const StudentMarks& student) {
           score.Feedback};
 }
 
-std::string StudentRow(const StudentMarks& student) {
+// What the supervisor should check about the student's true values (truth_check.h).
+std::string TruthFlagsCell(const ClassMarks& marks, const StudentMarks& student) {
+  if (!marks.TruthsFromKey) return "true values taken from the session file (no class key)";
+  std::string cell;
+  for (const std::string& flag : student.TruthFlags) cell += (cell.empty() ? "" : "; ") + flag;
+  return cell;
+}
+
+std::string StudentRow(const ClassMarks& marks, const StudentMarks& student) {
   std::vector<std::string> fields = {student.Reference,
                                      student.Name,
                                      "",
@@ -65,6 +75,15 @@ std::string StudentRow(const StudentMarks& student) {
                                      DecimalText(student.Fit.ActivationEnergy, EnergyDecimals),
                                      DecimalText(student.TrueActivationEnergy, EnergyDecimals)};
   for (std::string& field : ScoreFields(student)) fields.push_back(std::move(field));
+  fields.push_back(TruthFlagsCell(marks, student));
+  return CsvLine(fields);
+}
+
+// A file that could not be marked: its name in the reference column, the reason in the notes.
+std::string NotMarkedRow(const UnreadableFile& file) {
+  std::vector<std::string> fields(ColumnCount);
+  fields[0] = file.FileName;
+  fields[NotesColumn] = "not marked: " + file.Problem;
   return CsvLine(fields);
 }
 
@@ -93,7 +112,9 @@ std::string MarksCsv(const ClassMarks& marks) {
   for (const StudentMarks& student : marks.Students) {
     for (const MeasurementMarks& m : student.Measurements)
       csv += Extended(MeasurementRow(student, m), GlobalCells(marks, std::nullopt));
-    csv += Extended(StudentRow(student), GlobalCells(marks, student.Global));
+    csv += Extended(StudentRow(marks, student), GlobalCells(marks, student.Global));
   }
+  for (const UnreadableFile& file : marks.Unreadable)
+    csv += Extended(NotMarkedRow(file), GlobalCells(marks, std::nullopt));
   return csv;
 }

@@ -5,6 +5,7 @@
 
 #include "model/classwork/arrhenius_svg.h"
 #include "model/classwork/marks_text.h"
+#include "model/classwork/truth_check.h"
 #include "model/common/program_version.h"
 
 namespace {
@@ -22,6 +23,7 @@ td.text { text-align: left; }
 table.class td { white-space: nowrap; }
 table.class td.feedback { white-space: normal; min-width: 12em; }
 section.student { margin-top: 2.5em; }
+.flag { font-weight: bold; }
 svg.arrhenius { font-size: 11px; }
 svg .frame { fill: none; stroke: #444; }
 svg .axis { stroke: #444; }
@@ -131,6 +133,20 @@ std::string UnreadableList(const ClassMarks& marks) {
   return html + "</table>\n";
 }
 
+// Every place where a session file's true values differ from the class key's, or the key lacks
+// the session; or that the class was marked without a key.
+std::string TruthList(const ClassMarks& marks) {
+  if (!marks.TruthsFromKey)
+    return "<p class=\"flag\">" + HtmlEscaped(TruthsFromFilesNote) + "</p>\n";
+  std::string items;
+  for (const StudentMarks& s : marks.Students)
+    for (const std::string& flag : s.TruthFlags) items += "<li>" + HtmlEscaped(flag) + "</li>\n";
+  if (items.empty()) return {};
+  return "<h2>True values that differ from the class key</h2>\n<p>Marked by the class key's "
+         "values.</p>\n<ul class=\"flag\">\n" +
+         items + "</ul>\n";
+}
+
 std::string MeasurementTable(const StudentMarks& s) {
   if (s.Measurements.empty()) return "<p>No decay analysed yet.</p>\n";
   std::string html = "<table class=\"measurements\">\n";
@@ -174,6 +190,8 @@ std::string StudentSection(const StudentMarks& s, std::size_t index) {
             "</p>\n";
   }
   if (s.Global) html += GlobalParagraph(*s.Global);
+  for (const std::string& flag : s.TruthFlags)
+    html += "<p class=\"flag\">" + HtmlEscaped(flag) + ".</p>\n";
   const std::string svg = ArrheniusSvg(s);
   if (!svg.empty()) {
     html += "<figure>\n" + svg +
@@ -195,7 +213,7 @@ std::string MarksHtml(const ClassMarks& marks) {
           std::to_string(marks.Students.size()) + " sessions marked, " +
           std::to_string(marks.Unreadable.size()) + " files not marked. vostrelin-class " +
           ProgramVersion + ".</p>\n";
-  html += ClassTable(marks) + UnreadableList(marks);
+  html += ClassTable(marks) + UnreadableList(marks) + TruthList(marks);
   for (std::size_t i = 0; i < marks.Students.size(); ++i)
     html += StudentSection(marks.Students[i], i);
   return html + "</body>\n</html>\n";

@@ -8,14 +8,16 @@
 #include "model/results/session_results.h"
 
 SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebookText) {
-  const SessionResults results =
-      ComputeResults(record, ParseNotebook(notebookText, record.SessionReference.Utf8()));
+  const Notebook notebook = ParseNotebook(notebookText, record.SessionReference.Utf8());
+  const SessionResults results = ComputeResults(record, notebook);
   SessionFindings findings;
   for (const ResultRow& row : results.Rows) {
     if (row.Measurement < 1 || row.Measurement > MeasurementCount) continue;
     MeasurementFindings& measurement = findings.Measurements[row.Measurement];
     measurement.TemperatureC = row.TemperatureC;
     for (const ResultNote note : row.Notes) measurement.Notes.push_back(NoteText(note));
+    if (record.AnalysisSaved[row.Measurement] && !notebook.Measurements[row.Measurement].Analysis)
+      measurement.Notes.push_back(AnalysisNotInNotebookNote);
     measurement.TemperatureWaitedFor = row.TemperatureC && !row.TemperatureMoved;
     measurement.BelowPileUp = std::none_of(row.Notes.begin(), row.Notes.end(), [](ResultNote note) {
       return note == ResultNote::PromptPileUp || note == ResultNote::DecayPileUp ||

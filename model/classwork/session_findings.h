@@ -12,9 +12,15 @@
 // the sample temperature while each decay was counted, its plain-word notes, and the Arrhenius
 // fit of the student's lifetimes (ln(1/τ) against 1000/T).
 
+// A saved analysis the notebook does not record: told, never counted against the student.
+constexpr const char* AnalysisNotInNotebookNote =
+    "Analysis saved in the session file but not in the notebook (as after a crash between a save "
+    "and its notebook line).";
+
 struct MeasurementFindings {
   std::optional<double> TemperatureC;  // the sample's while the decay was counted
-  std::vector<std::string> Notes;      // the results screen's notes, in its words
+  // The results screen's notes, in its words, and AnalysisNotInNotebookNote where it applies.
+  std::vector<std::string> Notes;
   // The temperature recorded and steady while the decay was counted (no note that it moved).
   bool TemperatureWaitedFor = false;
   // Prompt and decay counted with their settings recorded and no pile-up note.

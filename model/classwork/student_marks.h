@@ -41,6 +41,9 @@ struct StudentMarks {
   double MaxTemperatureC = 0.0;
   std::optional<StudentScore> Score;   // by the rubric, once scored (rubric_scoring.h)
   std::optional<GlobalEnergy> Global;  // when the marking asked for the global fit
+  // Where the session file's true values differ from the class key's, by field, or the key
+  // lacks the session (truth_check.h); the marks take the key's.
+  std::vector<std::string> TruthFlags;
 };
 
 // (value − reference) / reference; none when either is missing or the reference is 0.

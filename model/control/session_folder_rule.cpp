@@ -36,7 +36,7 @@ SessionFolderChoice ChooseSessionFolder(const SessionFolderSources& sources) {
   return {(fs::path(sources.Home) / "Vostrelin" / "Sessions").string(), true};
 }
 
-std::string PrepareSessionFolder(const SessionFolderChoice& choice) {
+std::string PrepareSessionFolder(const SessionFolderChoice& choice, FolderUse use) {
   const std::string hint =
       " Name another with --sessions DIR or " + std::string(SessionFolderVariable) + ".";
   const fs::path folder(choice.Folder);
@@ -46,16 +46,17 @@ std::string PrepareSessionFolder(const SessionFolderChoice& choice) {
   if (!fs::exists(folder, error))
     return "The sessions folder " + choice.Folder + " does not exist." + hint;
   if (!fs::is_directory(folder, error)) return choice.Folder + " is not a folder." + hint;
-  if (!CanCreateFileIn(folder))
+  if (use == FolderUse::Saving && !CanCreateFileIn(folder))
     return "No file can be created in the sessions folder " + choice.Folder + "." + hint;
   return "";
 }
 
-SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome) {
+SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome,
+                                         FolderUse use) {
   std::error_code error;
   const SessionFolderSources sources{option, EnvironmentText(SessionFolderVariable), preferHome,
                                      fs::is_directory(WorkingSessionFolder, error),
                                      EnvironmentText("HOME")};
   const SessionFolderChoice choice = ChooseSessionFolder(sources);
-  return {choice.Folder, PrepareSessionFolder(choice)};
+  return {choice.Folder, PrepareSessionFolder(choice, use)};
 }

@@ -33,9 +33,15 @@ struct SessionFolderChoice {
 // The folder to use. Without a home folder the last resort is "Sessions", which must exist.
 SessionFolderChoice ChooseSessionFolder(const SessionFolderSources& sources);
 
-// Creates the chosen folder when asked and checks that a file can be made in it. Empty when it
-// is ready, else a message for the user that names the folder.
-std::string PrepareSessionFolder(const SessionFolderChoice& choice);
+// What a run does in the folder: saving needs a file to be creatable there; marking only reads,
+// and a supervisor often may only read the students' folder.
+enum class FolderUse { Saving, Reading };
+
+// Creates the chosen folder when asked and checks that it is a folder and, for saving, that a
+// file can be made in it. Empty when it is ready, else a message for the user that names the
+// folder.
+std::string PrepareSessionFolder(const SessionFolderChoice& choice,
+                                 FolderUse use = FolderUse::Saving);
 
 // The folder a run uses, or why there is none.
 struct SettledSessionFolder {
@@ -45,4 +51,5 @@ struct SettledSessionFolder {
 
 // Reads the sources from this process (environment, working directory), chooses and prepares
 // the folder for the run.
-SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome);
+SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome,
+                                         FolderUse use = FolderUse::Saving);

@@ -67,5 +67,6 @@ std::optional<std::string> SessionTextRecordFileName(std::string_view folder,
 bool WriteSessionTextRecord(std::string_view folder, const SessionTextRecordEntries& entries) {
   const auto path = SessionTextRecordFileName(folder, entries.Reference);
   if (!path) return false;
-  return ReplaceFileWith(*path, SessionTextRecordText(entries));
+  // The record holds the password and the true values: for its owner's eyes only.
+  return ReplaceFileWith(*path, SessionTextRecordText(entries), RealFileCalls(), OwnerOnlyFileMode);
 }

@@ -36,6 +36,6 @@ std::string SessionTextRecordText(const SessionTextRecordEntries& entries);
 std::optional<std::string> SessionTextRecordFileName(std::string_view folder,
                                                      std::string_view reference);
 
-// Creates or replaces the text record named by the entries' reference, never leaving a partly
-// written file; false when it could not be written completely.
+// Creates or replaces the text record named by the entries' reference, readable by its owner
+// only, never leaving a partly written file; false when it could not be written completely.
 bool WriteSessionTextRecord(std::string_view folder, const SessionTextRecordEntries& entries);

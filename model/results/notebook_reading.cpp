@@ -1,5 +1,6 @@
 #include "model/results/notebook_reading.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -54,8 +55,23 @@ SavedAnalysis AnalysisOf(const json& line) {
 
 // Applies one line to the notebook read so far; a line that is not a JSON object of this
 // session, or an event the results do not use, changes nothing.
+// The line as one JSON value; discarded when longer or deeper than a notebook line can be, so
+// that neither its time nor its memory grows beyond a line's limit.
+json ParsedLine(std::string_view text) {
+  if (text.size() > NotebookLineLimit) return json::value_t::discarded;
+  bool tooDeep = false;
+  json line = json::parse(
+      text,
+      [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth > NotebookDepthLimit;
+        return !tooDeep;  // nothing deeper is kept
+      },
+      /*allow_exceptions=*/false);
+  return tooDeep ? json(json::value_t::discarded) : line;
+}
+
 void ApplyLine(std::string_view text, std::string_view reference, Notebook& notebook) {
-  const json line = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const json line = ParsedLine(text);
   if (!line.is_object() || Text(line, NotebookKey::Reference) != reference) return;
   const std::optional<std::string> event = Text(line, NotebookKey::Event);
   if (!event) return;
@@ -71,6 +87,16 @@ void ApplyLine(std::string_view text, std::string_view reference, Notebook& note
     notebook.LatestCurve = measurement.Prompt = CurveOf(line);
   if (*event == NotebookEvent::DecaySaved) notebook.LatestCurve = measurement.Decay = CurveOf(line);
   if (*event == NotebookEvent::AnalysisSaved) measurement.Analysis = AnalysisOf(line);
+}
+
+// The number (from 1) of the first line longer than a notebook line can be; none when all fit.
+std::optional<std::size_t> LineBeyondLimit(std::string_view text) {
+  for (std::size_t number = 1; !text.empty(); ++number) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    if (end > NotebookLineLimit) return number;
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -89,10 +115,23 @@ Notebook ParseNotebook(std::string_view text, std::string_view reference) {
 
 NotebookText ReadNotebookText(const std::string& path) {
   BoundedFile file = ReadFileBounded(path, NotebookSizeLimit);
-  if (file.State == FileRead::TooLarge) {
-    return {{},
-            TooLargeMessage(std::filesystem::path(path).filename().string(), NotebookSizeLimit)};
+  const std::string name = std::filesystem::path(path).filename().string();
+  switch (file.State) {
+    case FileRead::Missing:
+      return {};
+    case FileRead::TooLarge:
+      return {{}, TooLargeMessage(name, NotebookSizeLimit)};
+    case FileRead::NotAFile:
+      return {{}, name + " is not a regular file: not read."};
+    case FileRead::Unreadable:
+      return {{}, name + " cannot be read: " + ErrorWords(file.Error)};
+    case FileRead::Whole:
+      break;
   }
+  if (const std::optional<std::size_t> line = LineBeyondLimit(file.Bytes))
+    return {{},
+            name + " is damaged: line " + std::to_string(*line) + " is longer than " +
+                std::to_string(NotebookLineLimit >> 10) + " KB."};
   return {std::move(file.Bytes), {}};
 }
 

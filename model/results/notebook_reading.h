@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,30 +50,37 @@ struct NotebookMeasurement {
 struct Notebook {
   OneBased<NotebookMeasurement, MeasurementCount> Measurements{};
   std::optional<CountedCurve> LatestCurve;  // the last prompt or decay counted, of any measurement
-  std::string Problem;  // why the notebook file was not read (TooLargeMessage); empty when it was
+  std::string Problem;  // why the notebook file was not read (NotebookText); empty when it was
 };
 
 // A whole session's notebook is a few kilobytes (the three measurements of a typical road: 4 KB);
 // a file beyond this limit is no notebook of ours and is not read.
 constexpr std::uint64_t NotebookSizeLimit = Megabytes(16);
+// A notebook line is under 2 KB; a line beyond this limit makes the file damaged.
+constexpr std::size_t NotebookLineLimit = std::size_t{64} << 10;
+// A notebook line is one flat object; a line nested deeper is no line of ours.
+constexpr int NotebookDepthLimit = 8;
 
 // The text of a notebook file, read up to the limit.
 struct NotebookText {
-  std::string Text;  // empty when the file is missing, unreadable or too large
-  // For a file beyond the limit: "ABC.notebook is larger than 16 MB: not read."
+  std::string Text;  // empty when the file is missing or has a Problem
+  // Why the file was not read, by its name; empty when it was, or is missing:
+  // "ABC.notebook is larger than 16 MB: not read.", "ABC.notebook cannot be read: permission
+  // denied", "ABC.notebook is not a regular file: not read.", "ABC.notebook is damaged: line 1
+  // is longer than 64 KB."
   std::string Problem;
 };
 
 NotebookText ReadNotebookText(const std::string& path);
 
 // Reads notebook text forgivingly: lines that are not one JSON object (a torn last line,
-// garbage), lines of another reference, events of no measurement 1..10 and unknown fields are
-// passed over; a later event of a kind replaces an earlier one of its measurement; a
-// "session_reset" forgets everything before it. The reference is UTF-8, as the notebook writes
-// it (a record's is String32::Utf8()).
+// garbage, a line beyond NotebookLineLimit or nested beyond NotebookDepthLimit), lines of another
+// reference, events of no measurement 1..10 and unknown fields are passed over; a later event of
+// a kind replaces an earlier one of its measurement; a "session_reset" forgets everything before
+// it. The reference is UTF-8, as the notebook writes it (a record's is String32::Utf8()).
 Notebook ParseNotebook(std::string_view text, std::string_view reference);
 
 // The notebook of the session with the reference (the record's Latin-1 text), read from
-// NotebookFileName(folder, reference) by ReadNotebookText; a missing, unreadable or too large
-// file reads as no notebook, the last with its Problem.
+// NotebookFileName(folder, reference) by ReadNotebookText; a missing file reads as no notebook,
+// one with a Problem too, with its Problem.
 Notebook ReadNotebook(std::string_view folder, std::string_view reference);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "model/classview/class_view.h"
@@ -74,6 +75,9 @@ class TFRMCV : public SessionScreen {
   SortOrder Order() const;
 
   LabSession& viewed_;
+  // The class key where marking finds it (answer_places.h), read each time the view is shown;
+  // none without one.
+  std::optional<ClassKeyTruths> key_;
   ClassView view_;
   std::vector<std::vector<std::string>> shown_;  // the cells on the screen, row by row
 };

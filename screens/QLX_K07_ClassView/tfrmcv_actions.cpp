@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/classview/class_view_text.h"
+#include "model/classwork/answer_places.h"
+#include "model/classwork/truth_check.h"
 #include "model/notebook/notebook_file.h"
 #include "screens/QLX_K07_ClassView/tfrmcv.h"
 #include "screens/shell/dialogs.h"
@@ -28,6 +30,7 @@ QString FolderText(const ClassView& view, const QString& folder) {
 }  // namespace
 
 void TFRMCV::Refresh() {
+  key_ = SettleMarkingKey(ChooseMarksPlace(session_.Folder(), "", "").KeyPath).Key;
   Rescan();
   RescanTimer->start();
   if (SessionsTable->currentRow() < 0 && SessionsTable->rowCount() > 0)
@@ -49,7 +52,7 @@ void TFRMCV::FolderChanged() {
 }
 
 void TFRMCV::Rescan() {
-  view_ = ReadClassView(session_.Folder());
+  view_ = ReadClassView(session_.Folder(), key_ ? &*key_ : nullptr);
   FolderLabel->setText(
       FolderText(view_, QFile::decodeName(QByteArray::fromStdString(session_.Folder()))));
   ShowRows();

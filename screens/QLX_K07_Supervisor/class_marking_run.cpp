@@ -36,7 +36,7 @@ std::unique_ptr<QProgressDialog> NewProgressDialog(QWidget* window, QProgressBar
 }  // namespace
 
 ClassMarkingRun::ClassMarkingRun(std::string folder, std::string outFolder, Rubric rubric,
-                                 QWidget* window)
+                                 MarkingRequest request, QWidget* window)
     : QObject(window),
       folder_(std::move(folder)),
       outFolder_(std::move(outFolder)),
@@ -47,16 +47,18 @@ ClassMarkingRun::ClassMarkingRun(std::string folder, std::string outFolder, Rubr
   dialog_->show();
   // The thread reads only its own copy of the folder; what it finds reaches the window's thread
   // as queued calls, which are dropped should the run be gone first.
-  worker_ = std::jthread([this, folder = folder_](const std::stop_token& stop) {
-    ClassMarks marks = MarkClass(folder, 0, [this, &stop](std::size_t marked, std::size_t total) {
-      QMetaObject::invokeMethod(
-          this, [this, marked, total] { ShowProgress(marked, total); }, Qt::QueuedConnection);
-      return !stop.stop_requested();
-    });
-    QMetaObject::invokeMethod(
-        this, [this, marks = std::move(marks)]() mutable { Finish(std::move(marks)); },
-        Qt::QueuedConnection);
-  });
+  worker_ = std::jthread(
+      [this, folder = folder_, request = std::move(request)](const std::stop_token& stop) {
+        const auto progress = [this, &stop](std::size_t marked, std::size_t total) {
+          QMetaObject::invokeMethod(
+              this, [this, marked, total] { ShowProgress(marked, total); }, Qt::QueuedConnection);
+          return !stop.stop_requested();
+        };
+        ClassMarks marks = MarkClass(folder, 0, progress, request);
+        QMetaObject::invokeMethod(
+            this, [this, marks = std::move(marks)]() mutable { Finish(std::move(marks)); },
+            Qt::QueuedConnection);
+      });
 }
 
 ClassMarkingRun::~ClassMarkingRun() = default;

@@ -22,7 +22,8 @@ class ClassMarkingRun : public QObject {
 
  public:
   // Starts marking the folder at once (paths in the file system's encoding).
-  ClassMarkingRun(std::string folder, std::string outFolder, Rubric rubric, QWidget* window);
+  ClassMarkingRun(std::string folder, std::string outFolder, Rubric rubric, MarkingRequest request,
+                  QWidget* window);
   // A marking still under way is stopped and waited for; nothing is written.
   ~ClassMarkingRun() override;
 

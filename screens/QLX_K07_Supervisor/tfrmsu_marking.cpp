@@ -6,6 +6,7 @@
 
 #include "model/classwork/answer_places.h"
 #include "model/classwork/rubric_file.h"
+#include "model/classwork/truth_check.h"
 #include "screens/QLX_K07_Supervisor/class_marking_run.h"
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/shell/dialogs.h"
@@ -27,13 +28,21 @@ void TFRMSU::MarkClassClick() {
   QStringList warnings;
   for (const std::string& warning : place.Warnings) warnings << QString::fromStdString(warning);
   if (!warnings.isEmpty()) InfoDialog(warnings.join(QLatin1Char('\n')));
+  MarkingKey truths = SettleMarkingKey(place.KeyPath);
+  if (!truths.Problem.empty()) {
+    InfoDialog(QString::fromStdString(truths.Problem + "\nNothing was marked."));
+    return;
+  }
+  if (!truths.Note.empty()) InfoDialog(QString::fromStdString(truths.Note));
   const SettledRubric rubric = SettleRubric(place.KeyPath);
   if (!rubric.Problem.empty()) {
     InfoDialog(QString::fromStdString(rubric.Problem + "\nNothing was marked."));
     return;
   }
   if (!rubric.Note.empty()) InfoDialog(QString::fromStdString(rubric.Note));
-  new ClassMarkingRun(sessions, place.Folder, *rubric.Used, this);  // the window's
+  new ClassMarkingRun(sessions, place.Folder, *rubric.Used,
+                      MarkingRequest{.GlobalFit = false, .Key = std::move(truths.Key)},
+                      this);  // the window's
 }
 
 void TFRMSU::ClassViewClick() {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@ pid_t StartChild(const std::function<void()>& work);
 void KillChild(pid_t child);
 // Waits for the child and returns true when it ended on its own with exit status 0.
 bool ChildSucceeded(pid_t child);
+// The same under a watchdog: a child still running after the limit (a reader held by a FIFO)
+// is killed, and the answer is false.
+bool ChildSucceededWithin(pid_t child, std::chrono::milliseconds limit);
 
 // Two records of the session CRASH that differ at the start, in the middle and at the end of the
 // file, so that a file made of parts of both is neither. Both are whole sessions that marking

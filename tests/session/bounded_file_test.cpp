@@ -151,3 +151,38 @@ TEST(TooLargeMessage, NamesTheFileAndTheLimitInMegabytesWhenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every reader of the process goes through the calls put in place: a server that refuses the
+// open, or fails the read, gives its errno, and the words for it.
+TEST(ReadingCallsInPlace, MakeEveryBoundedReadFailAsTheServerSays) {
+  const ScratchFolder folder;
+  WriteFile("file", "bytes");
+  {
+    const ReadingCallsInPlace refusing({[](const char*, int) {
+                                          errno = EACCES;
+                                          return -1;
+                                        },
+                                        RealReadingCalls().Read});
+    const BoundedFile file = ReadFileBounded("file", Limit);
+    EXPECT_EQ(file.State, FileRead::Unreadable);
+    EXPECT_EQ(ErrorWords(file.Error), "permission denied");
+  }
+  {
+    const ReadingCallsInPlace failing({RealReadingCalls().Open, [](int, void*, std::size_t) {
+                                         errno = EIO;
+                                         return ssize_t{-1};
+                                       }});
+    const BoundedFile file = ReadFileBounded("file", Limit);
+    EXPECT_EQ(file.State, FileRead::Unreadable);
+    EXPECT_EQ(ErrorWords(file.Error), "input/output error");
+    OpenedFile opened("file");
+    char byte = 0;
+    EXPECT_FALSE(opened.ReadAt(0, &byte, 1));
+    EXPECT_EQ(opened.Error(), EIO);
+  }
+  EXPECT_EQ(ReadFileBounded("file", Limit).Bytes, "bytes");
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "model/classview/class_view_text.h"
 #include "model/notebook/notebook_schema.h"
 #include "session/bounded_file.h"
+#include "session/parameter_ranges.h"
 #include "support/created_session.h"
 #include "support/notebook_lines.h"
 #include "support/saved_session.h"
@@ -130,6 +131,25 @@ TEST_F(ClassViewFolder, AFileThatIsNoSessionOrATooLargeNotebookIsARowSayingSo) {
   EXPECT_EQ(huge.SessionReference, "HUGE");
   EXPECT_EQ(huge.Problem, "HUGE.notebook is larger than 16 MB: not read.");
   EXPECT_EQ(ClassViewCells(huge)[9], huge.Problem);
+}
+
+// With the class key, each session's true values are checked against it, and every difference,
+// or a session the key lacks, shows in the notes.
+TEST_F(ClassViewFolder, TrueValuesThatDifferFromTheClassKeyAreFlagged) {
+  ClassKeyTruths key;
+  KeyTruths& fresh = key.ByReference["FRESH"];
+  fresh.System = 2;
+  for (int parameter = 1; parameter <= ParameterCount; ++parameter)
+    fresh.Parameters[parameter] = CreatedRecord("FRESH").get()->*ParameterRanges[parameter].Field;
+  fresh.Parameters[8] = 5.83f;
+  const ClassView view = ReadClassView(Sessions, &key);
+  EXPECT_EQ(ClassViewCells(Row(view, "FRESH"))[9],
+            "FRESH.qlx: the system in the file (1) differs from the class key (2). FRESH.qlx: the "
+            "activation energy in the file (6.21) differs from the class key (5.83).");
+  EXPECT_EQ(Row(view, "WORKED").TruthFlags,
+            std::vector<std::string>{
+                "WORKED.qlx: not in the class key: the true values were taken from the file"});
+  EXPECT_TRUE(ReadClassView(Sessions).Rows.front().TruthFlags.empty());
 }
 
 // Reading takes no lock and writes nothing: every file stays as it was, and none is added.

@@ -190,23 +190,23 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
   const MarkingOutcome outcome = MarkClassFolder("Sessions", scratch_.Path().string(), Rubric{});
   ASSERT_EQ(outcome.Problem, "");
   const auto rows = ParseCsv(FileText(scratch_.Path() / "marks.csv"));
-  ASSERT_EQ(rows.size(), 1u + Measurements + 1 + 1);
+  ASSERT_EQ(rows.size(), 1u + Measurements + 1 + 1 + 3);
   EXPECT_EQ(rows[0], (std::vector<std::string>{
                          "reference", "name", "measurement", "temperature_c", "student_lifetime_ns",
                          "best_fit_lifetime_ns", "true_lifetime_ns", "student_chi_squared",
                          "best_chi_squared", "notes", "activation_energy_kj_mol",
                          "true_activation_energy_kj_mol", "points", "possible_points", "percent",
-                         "grade", "feedback"}));
+                         "grade", "feedback", "flags"}));
   const TSessionRecord& session = *recorded_->Record;
   for (int m = 1; m <= Measurements; ++m) {
     SCOPED_TRACE(m);
     const auto& row = rows[m];
-    ASSERT_EQ(row.size(), 17u);
+    ASSERT_EQ(row.size(), 18u);
     EXPECT_EQ(row[0], "ENGINE");
     EXPECT_EQ(row[2], std::to_string(m));
     EXPECT_NEAR(std::stod(row[4]), session.AnaLifetime[m], 1e-4);
     EXPECT_NEAR(std::stod(row[7]), session.AnaChiSquared[m], 1e-4);
-    EXPECT_EQ(row[10] + row[11] + row[12] + row[16], "");  // only on the student's row
+    EXPECT_EQ(row[10] + row[11] + row[12] + row[16] + row[17], "");  // only on the student's row
 
     // The best fit is the least chi-squared: 0.1 % either side already fits worse. (The search
     // runs on the chi-squared in double precision, so the lifetime is held to the minimum, not
@@ -238,13 +238,21 @@ TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStuden
       session, ParseNotebook(FileText(scratch_.Path() / "Sessions" / "ENGINE.notebook"), "ENGINE"));
   ASSERT_TRUE(results.Fit.Fitted);
   const std::vector<std::string>& student = rows[Measurements + 1];
-  ASSERT_EQ(student.size(), 17u);
+  ASSERT_EQ(student.size(), 18u);
   EXPECT_EQ(std::vector<std::string>(student.begin(), student.begin() + 12),
             (std::vector<std::string>{"ENGINE", "Eva Engine", "", "", "", "", "", "", "", "",
                                       DecimalText(results.Fit.ActivationEnergy, 3), "6.210"}));
   EXPECT_NE(student[16], "");                                       // the default rubric's feedback
   EXPECT_EQ(rows[Measurements + 2][1], "Zo\u00EB <&> \"Bo\", Jr");  // UTF-8, read back whole
   EXPECT_EQ(rows[Measurements + 2][11], "6.210");
+  // Marked without a class key: said on each student's row.
+  EXPECT_EQ(student[17], "true values taken from the session file (no class key)");
+  // Then the files not marked, by name, with the reason in the notes.
+  const std::vector<std::string>& damaged = rows[Measurements + 3];
+  ASSERT_EQ(damaged.size(), 18u);
+  EXPECT_EQ(damaged[0], "DAMAGED.qlx");
+  EXPECT_EQ(damaged[9], "not marked: damaged: values outside their ranges");
+  EXPECT_EQ(rows[Measurements + 5][0], "SHORT.qlx");
 }
 
 TEST_F(ClassFolder, TheHtmlIsWellFormedWithASectionTableAndPlotPerStudentAndEscapesNames) {

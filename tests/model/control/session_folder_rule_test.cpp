@@ -82,6 +82,10 @@ TEST(PrepareSessionFolder, ReadyFoldersPassAndUnusableOnesAreNamedInTheMessage) 
     }
   }
   EXPECT_FALSE(fs::exists("shared"));
+  // Marking only reads: a folder that takes no file is fine, anything else is checked as before.
+  EXPECT_EQ(PrepareSessionFolder({"/proc", false}, FolderUse::Reading), "");
+  EXPECT_EQ(PrepareSessionFolder({"a-file", false}, FolderUse::Reading).substr(0, 23),
+            "a-file is not a folder.");
 }
 
 namespace {

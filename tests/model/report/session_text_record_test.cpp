@@ -41,8 +41,11 @@ TEST(SessionTextRecord, WritesOrReplacesTheFileInTheSessionsFolder) {
   entries.StudentNames = "B";
   ASSERT_TRUE(WriteSessionTextRecord(WorkingSessionFolder,
                                      entries));  // a shorter record leaves nothing behind
-  EXPECT_EQ(FileText(folder.Path() / "Sessions" / (entries.Reference + ".txt")),
-            SessionTextRecordText(entries));
+  const std::filesystem::path written = folder.Path() / "Sessions" / (entries.Reference + ".txt");
+  EXPECT_EQ(FileText(written), SessionTextRecordText(entries));
+  // It holds the password and the true values: readable by its owner only.
+  EXPECT_EQ(std::filesystem::status(written).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(SessionTextRecord, ReportsAFileThatCannotBeWritten) {

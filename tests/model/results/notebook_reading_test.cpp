@@ -128,3 +128,25 @@ TEST(ReadNotebook, KeepsTheValuesOfEachEventInTheirUnits) {
   EXPECT_EQ(m.Analysis->ChiSquared, 1.07);
   EXPECT_EQ(m.Analysis->DecayCounts, 98000.0);
 }
+
+// A line far longer than any the program writes damages the notebook, by its number; nesting
+// deeper than a notebook line has is passed over like any other garbage, in bounded time.
+TEST(ReadNotebook, ALineBeyondItsLimitIsDamageAndDeepNestingIsPassedOver) {
+  const ScratchFolder folder;
+  const std::string longLine(NotebookLineLimit + 1, ' ');
+  WriteNotebookOfABC(Decay(1, 20) + longLine + "\n" + Decay(2, 30));
+  const Notebook damaged = ReadNotebook(WorkingSessionFolder, "ABC");
+  EXPECT_EQ(damaged.Problem, "ABC.notebook is damaged: line 2 is longer than 64 KB.");
+  EXPECT_EQ(Summary(damaged), "");
+
+  // Just within the limit: read, the long line passed over.
+  WriteNotebookOfABC(Decay(1, 20) + std::string(NotebookLineLimit, ' ') + "\n" + Decay(2, 30));
+  EXPECT_EQ(Summary(ReadNotebook(WorkingSessionFolder, "ABC")), "D1@20 D2@30");
+
+  const std::string deep = std::string(NotebookLineLimit / 2, '[') + "\n";
+  const std::string nested = R"({"event":"decay_saved","reference":"ABC","measurement":3,)"
+                             R"("temperature_min_c":25,"x":[[[[[[[[[[1]]]]]]]]]]})"
+                             "\n";
+  EXPECT_EQ(Summary(ParseNotebook(Decay(1, 20) + deep + nested + Decay(2, 30), "ABC")),
+            "D1@20 D2@30");
+}

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "harness/recorded_class.h"
@@ -16,6 +17,7 @@
 #include "model/classview/class_view_order.h"
 #include "model/classview/class_view_text.h"
 #include "model/classwork/class_marks_files.h"
+#include "model/results/notebook_reading.h"
 
 namespace {
 
@@ -99,6 +101,31 @@ void MarkClassBesideAHugeNotebook(benchmark::State& state) {
   }
 }
 BENCHMARK(MarkClassBesideAHugeNotebook)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+
+// A class of twelve where one notebook is 16 MB of "[" on one line (within the notebook's size
+// limit): marking it and filling the class view should cost about what the eleven others cost,
+// the line being refused by its length before any parsing.
+void MarkAndViewBesideAOneLineNotebook(benchmark::State& state) {
+  static const GeneratedClass generated(12);
+  static const bool planted = [] {
+    std::ofstream(generated.Folder() + "/S1001.notebook", std::ios::binary)
+        << std::string(NotebookSizeLimit, '[');
+    return true;
+  }();
+  for (auto _ : state) {
+    const MarkingOutcome outcome =
+        MarkClassFolder(generated.Folder(), generated.Folder(), Rubric{});
+    const ClassView view = ReadClassView(generated.Folder());
+    if (!planted || !outcome.Problem.empty() || outcome.Marks.Students.size() != 11 ||
+        outcome.Marks.Unreadable.size() != 1 || view.Rows.front().Problem.empty())
+      state.SkipWithError("the one-line notebook was not named beside eleven marked sessions");
+  }
+}
+BENCHMARK(MarkAndViewBesideAOneLineNotebook)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

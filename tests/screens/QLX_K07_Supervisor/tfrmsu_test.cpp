@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -11,12 +8,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program.h"
@@ -27,6 +27,7 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu_layout.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
+#include "session/bounded_file.h"
 #include "session/session_record.h"
 #include "support/created_session.h"
 #include "support/file_contents.h"
@@ -66,27 +67,36 @@ void Paste(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-// A session's notebook made a pipe: whoever opens it to read waits until it is released.
+// A session's notebook held by the file server: whoever opens it to read waits until it is let
+// go (through the readers' seam: a FIFO no longer holds them).
 class HeldNotebook {
  public:
-  explicit HeldNotebook(std::string path) : path_(std::move(path)) {
-    QVERIFY(mkfifo(path_.c_str(), 0600) == 0);
-  }
+  explicit HeldNotebook(std::string name)
+      : calls_({[this, name = std::move(name)](const char* path, int flags) {
+                  if (std::filesystem::path(path).filename() == name) Wait();
+                  return RealReadingCalls().Open(path, flags);
+                },
+                RealReadingCalls().Read}) {}
   ~HeldNotebook() { LetGo(); }
   HeldNotebook(const HeldNotebook&) = delete;
   HeldNotebook& operator=(const HeldNotebook&) = delete;
 
-  // Lets a waiting reader go, which then reads an empty notebook. There may be none: a marking
-  // cancelled before it reached this session never opens the pipe.
-  void LetGo() const { Open(O_WRONLY | O_NONBLOCK); }
-
- private:
-  void Open(int flags) const {
-    const int writer = open(path_.c_str(), flags);
-    if (writer >= 0) close(writer);
+  // Lets a waiting reader go, which then finds no notebook. There may be none: a marking
+  // cancelled before it reached this session never opens it.
+  void LetGo() {
+    if (waiting_) letGo_ = true;
   }
 
-  std::string path_;
+ private:
+  void Wait() {
+    waiting_ = true;
+    while (!letGo_.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waiting_ = false;
+  }
+
+  std::atomic<bool> waiting_{false};
+  std::atomic<bool> letGo_{false};
+  const ReadingCallsInPlace calls_;
 };
 
 // Counts the paint events of the widget it watches.
@@ -655,7 +665,7 @@ class SessionCreationTest : public QObject {
   void markClassRunsOffTheWindowsThreadAndCanBeCancelled() {
     WriteSessionFile(*CreatedRecord("ONE"));
     const QString folder = QDir(QStringLiteral("Sessions")).absolutePath();
-    const HeldNotebook notebook("Sessions/ONE.notebook");
+    HeldNotebook notebook("ONE.notebook");
     const QString supervisor = SupervisorFolderWithKey();
     std::ofstream("supervisor/rubric.json") << RubricJson(Rubric{});
     bench_->recorder.folderAnswer = folder;

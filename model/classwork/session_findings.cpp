@@ -17,7 +17,7 @@ SessionFindings FindingsOf(const TSessionRecord& record, std::string_view notebo
     measurement.TemperatureC = row.TemperatureC;
     for (const ResultNote note : row.Notes) measurement.Notes.push_back(NoteText(note));
     if (record.AnalysisSaved[row.Measurement] && !notebook.Measurements[row.Measurement].Analysis)
-      measurement.Notes.push_back(AnalysisNotInNotebookNote);
+      measurement.Notes.emplace_back(AnalysisNotInNotebookNote);
     measurement.TemperatureWaitedFor = row.TemperatureC && !row.TemperatureMoved;
     measurement.BelowPileUp = std::none_of(row.Notes.begin(), row.Notes.end(), [](ResultNote note) {
       return note == ResultNote::PromptPileUp || note == ResultNote::DecayPileUp ||

@@ -120,8 +120,10 @@ TEST_F(StraysBesideAClass, MarkingNamesEachBadNotebookAndMarksTheRest) {
   const std::string html = FileText("marks.html");
   for (const auto& [file, cause] : notMarked) {
     SCOPED_TRACE(file);
-    EXPECT_TRUE(LineStartingWith(csv, file + ",").starts_with(file + gap + "not marked: " + cause))
-        << LineStartingWith(csv, file + ",");
+    const std::string row = LineStartingWith(csv, file + ",");
+    std::string expected = file;
+    expected.append(gap).append("not marked: ").append(cause);
+    EXPECT_TRUE(row.starts_with(expected)) << row;
     EXPECT_NE(html.find("<td class=\"text\">" + cause + "</td>"), std::string::npos);
   }
   // The others are marked, each with its student row; the FIFO at a session's name is no file.

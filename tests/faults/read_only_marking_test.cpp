@@ -51,9 +51,12 @@ TEST(ReadOnlyMarking, AClassIsMarkedFromAFolderItMayOnlyRead) {
   fs::permissions(scratch.Path(), fs::perms(0755));
   fs::permissions("Sessions", fs::perms(0755));
   const std::set<std::string> before = Names("Sessions");
-  // The supervisor's own folder for the marks.
+  // The supervisor's own folder for the marks, and the tool where that user may run it (the
+  // build folder may lie where only root can go).
   fs::create_directory("marks");
   ASSERT_EQ(::chown("marks", supervisor, supervisor), 0);
+  fs::copy_file(VOSTRELIN_CLASS_TOOL, "vostrelin-class");
+  fs::permissions("vostrelin-class", fs::perms(0755));
 
   const pid_t tool = StartChild([supervisor] {
     if (::setgroups(0, nullptr) != 0 || ::setresgid(supervisor, supervisor, supervisor) != 0 ||
@@ -62,7 +65,7 @@ TEST(ReadOnlyMarking, AClassIsMarkedFromAFolderItMayOnlyRead) {
     const int output = ::open("marks/output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(output, STDERR_FILENO);
-    ::execl(VOSTRELIN_CLASS_TOOL, "vostrelin-class", "mark", "--sessions", "Sessions", "--key",
+    ::execl("vostrelin-class", "vostrelin-class", "mark", "--sessions", "Sessions", "--key",
             "marks/class-key.csv", nullptr);
     ::_exit(3);
   });

@@ -31,8 +31,8 @@ FileMarks MarkFile(const std::filesystem::path& path, const MarkingRequest& requ
     const std::string reference = session.Record->SessionReference.Text();
     const NotebookText notebook =
         ReadNotebookText(FoundSessionPath(folder, reference, NotebookExtension));
-    // A notebook too large to be one is told: marked without it, the session would lose its
-    // temperatures unseen.
+    // A notebook that cannot be read, too large or damaged is told: marked without it, the
+    // session would lose its temperatures unseen.
     if (!notebook.Problem.empty()) return {std::nullopt, notebook.Problem};
     std::vector<std::string> truthFlags;
     if (request.Key)

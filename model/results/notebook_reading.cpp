@@ -53,8 +53,6 @@ SavedAnalysis AnalysisOf(const json& line) {
           Number(line, NotebookKey::ChiSquared), Number(line, NotebookKey::DecayCounts)};
 }
 
-// Applies one line to the notebook read so far; a line that is not a JSON object of this
-// session, or an event the results do not use, changes nothing.
 // The line as one JSON value; discarded when longer or deeper than a notebook line can be, so
 // that neither its time nor its memory grows beyond a line's limit.
 json ParsedLine(std::string_view text) {
@@ -70,6 +68,8 @@ json ParsedLine(std::string_view text) {
   return tooDeep ? json(json::value_t::discarded) : line;
 }
 
+// Applies one line to the notebook read so far; a line that is not a JSON object of this
+// session, or an event the results do not use, changes nothing.
 void ApplyLine(std::string_view text, std::string_view reference, Notebook& notebook) {
   const json line = ParsedLine(text);
   if (!line.is_object() || Text(line, NotebookKey::Reference) != reference) return;

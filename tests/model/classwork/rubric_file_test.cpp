@@ -135,4 +135,30 @@ TEST(ClassKeyContacts, AreReadFromANewKeyAndAnOlderOne) {
   EXPECT_EQ(ReadClassKeyContacts("none.csv").Problem, "the class key none.csv cannot be read");
 }
 
+// The true values a class is marked by: each the very float the key wrote, read back; a cell
+// that is no number refuses the key by line and column; no file is told apart from a bad one.
+TEST(ClassKeyTruths, ReadBackTheKeysFloatsAndRefuseACellThatIsNoNumber) {
+  const ScratchFolder folder;
+  const std::string header =
+      "reference,name,system,molecular_weight,fluorophore_percent,absorption_scaling,"
+      "quantum_yield,lifetime_ns,min_temperature_c,max_temperature_c,activation_energy_kj_mol\r\n";
+  std::ofstream("class-key.csv", std::ios::binary)
+      << header << "EVE,Eve,2,152.19,1,1,1,17.1,20,60,5.83\r\n";
+  const ClassKeyTruths truths = ReadClassKeyTruths("class-key.csv");
+  ASSERT_EQ(truths.Problem, "");
+  const KeyTruths& eve = truths.ByReference.at("EVE");
+  EXPECT_EQ(eve.System, 2);
+  EXPECT_EQ(eve.Parameters[5], 17.1f);
+  EXPECT_EQ(eve.Parameters[8], 5.83f);
+
+  std::ofstream("bad.csv", std::ios::binary) << header
+                                             << "EVE,Eve,2,152.19,1,1,1,17.1,20,60,5.83\r\n"
+                                                "ZOE,Zoe,1,276.33,1,1,1,5.77,20,60,high\r\n";
+  EXPECT_EQ(ReadClassKeyTruths("bad.csv").Problem,
+            "the class key bad.csv, line 3: activation_energy_kj_mol is no number");
+  const ClassKeyTruths none = ReadClassKeyTruths("none.csv");
+  EXPECT_TRUE(none.Missing);
+  EXPECT_FALSE(ReadClassKeyTruths("bad.csv").Missing);
+}
+
 }  // namespace

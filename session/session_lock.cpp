@@ -226,7 +226,7 @@ LockReading ReadLock(const std::string& path, const ReadCall& read) {
 }
 
 std::optional<LockClock::time_point> FolderNow(const std::string& folder) {
-  // A draft's name, so that one a killed program leaves is cleared with the other drafts.
+  // A draft's name: one that no other program uses.
   const std::string probe = NewDraftPath((std::filesystem::path(folder) / ".clock").string());
   const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (file < 0) return {};

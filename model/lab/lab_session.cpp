@@ -153,14 +153,10 @@ std::string LabSession::ConfirmLock(LockClock::time_point now) {
   LockHolder refreshed = me_;
   refreshed.Refreshed = std::chrono::time_point_cast<std::chrono::seconds>(now);
   const LockReading lock = ReadLockAgain();
-  const std::string name = std::filesystem::path(lockPath_).filename().string();
+  const std::string name = LockName();
   switch (lock.State) {
     case LockState::Named:
-      if (lock.NamesAnother(me_)) {
-        access_ = SessionAccess::TakenOver;
-        other_ = lock.Holder;
-        return TakenOverRefusal(shownReference_, other_);
-      }
+      if (lock.NamesAnother(me_)) return LostTo(lock.Holder);
       if (!RewriteLock(lockPath_, refreshed)) return LockNotMadeCause(folder_, name, EIO);
       break;
     case LockState::Unreadable:
@@ -172,9 +168,7 @@ std::string LabSession::ConfirmLock(LockClock::time_point now) {
       if (again.Result == LockTaking::Failed) return again.Cause;
       if (again.Result == LockTaking::Held) {
         if (!again.Holder.NamesSomeone()) return LockUnreadableCause(name, EAGAIN);
-        access_ = SessionAccess::TakenOver;
-        other_ = again.Holder;
-        return TakenOverRefusal(shownReference_, other_);
+        return LostTo(again.Holder);
       }
       break;
     }
@@ -189,14 +183,10 @@ std::string LabSession::CheckBeforeRename() {
   const LockReading lock = ReadLockAgain();
   switch (lock.State) {
     case LockState::Named:
-      if (lock.NamesAnother(me_)) {
-        access_ = SessionAccess::TakenOver;
-        other_ = lock.Holder;
-        return TakenOverRefusal(shownReference_, other_);
-      }
+      if (lock.NamesAnother(me_)) return LostTo(lock.Holder);
       break;
     case LockState::Unreadable:
-      return LockUnreadableCause(std::filesystem::path(lockPath_).filename().string(), lock.Error);
+      return LockUnreadableCause(LockName(), lock.Error);
     case LockState::Absent:
     case LockState::NotALock:
       return ConfirmLock(LockClock::now());  // taken again, exclusively
@@ -205,6 +195,16 @@ std::string LabSession::CheckBeforeRename() {
   // written: while its confirmation is younger than half that, the rename is safe.
   if (calls_.BootClock() - confirmed_ > LockLeaseAge) return LockNotConfirmedCause;
   return {};
+}
+
+std::string LabSession::LockName() const {
+  return std::filesystem::path(lockPath_).filename().string();
+}
+
+std::string LabSession::LostTo(const LockHolder& taker) {
+  access_ = SessionAccess::TakenOver;
+  other_ = taker;
+  return TakenOverRefusal(shownReference_, other_);
 }
 
 CommitOutcome LabSession::Unsure(std::string cause) {
@@ -223,10 +223,7 @@ std::string LabSession::SaveRefusal() {
   if (access_ == SessionAccess::Locked) {
     // Only a lock naming another program was taken over: one that cannot be read, or is gone,
     // is left to the save, which makes sure of it before its rename.
-    if (const LockReading lock = ReadLockAgain(); lock.NamesAnother(me_)) {
-      access_ = SessionAccess::TakenOver;
-      other_ = lock.Holder;
-    }
+    if (const LockReading lock = ReadLockAgain(); lock.NamesAnother(me_)) LostTo(lock.Holder);
   }
   switch (access_) {
     case SessionAccess::ReadOnly:

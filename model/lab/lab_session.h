@@ -91,6 +91,9 @@ class LabSession {
   // With lockGuard_ held: the lock as the last check before a rename finds it; empty when the
   // save may rename.
   std::string CheckBeforeRename();
+  // With lockGuard_ held: the session was taken over by `taker`; the refusal of every save.
+  std::string LostTo(const LockHolder& taker);
+  std::string LockName() const;  // the lock file's name, for the student
   // The refusal of a save that could not make sure of its lock: the record is unsaved.
   CommitOutcome Unsure(std::string cause);
 

@@ -18,6 +18,7 @@
 #include "session/lock_messages.h"
 #include "session/session_folder.h"
 #include "support/file_contents.h"
+#include "support/saved_session.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(LockFaults, ASaveHeldUpWhileAnotherProgramTakesOverIsRefusedAndTheOthersF
   EXPECT_NE(taker.Process, ::getpid());
   EXPECT_EQ(outcome.Refusal, TakenOverRefusal(TwoRecordsReference, taker));
   EXPECT_EQ(first.Access(), SessionAccess::TakenOver);
-  EXPECT_TRUE(IsRecord(FileBytes(file), *records[1]));
+  EXPECT_TRUE(IsRecord(FileBytes(file), records[1]));
   EXPECT_TRUE(DraftsBeside(file).empty());
 }
 
@@ -111,7 +112,7 @@ TEST_F(LockFaults, ALockThatCannotBeReadForAMomentIsNotTakenOver) {
   failures = 1;
   first.Session = records[1];
   EXPECT_FALSE(first.SaveSession().RecordFailed);
-  EXPECT_TRUE(IsRecord(FileBytes(file), *records[1]));
+  EXPECT_TRUE(IsRecord(FileBytes(file), records[1]));
 
   failures = 1'000;
   first.Session = records[0];
@@ -121,13 +122,13 @@ TEST_F(LockFaults, ALockThatCannotBeReadForAMomentIsNotTakenOver) {
       LockUnsureRefusal(TwoRecordsReference, "CRASH.qlx.lock cannot be read: input/output error."));
   EXPECT_TRUE(first.Unsaved());
   EXPECT_EQ(first.Access(), SessionAccess::Locked);
-  EXPECT_TRUE(IsRecord(FileBytes(file), *records[1]));
+  EXPECT_TRUE(IsRecord(FileBytes(file), records[1]));
 
   failures = 0;
   const CommitOutcome again = first.SaveSession();
   EXPECT_FALSE(again.RecordFailed);
   EXPECT_TRUE(again.Refusal.empty());
-  EXPECT_TRUE(IsRecord(FileBytes(file), *records[0]));
+  EXPECT_TRUE(IsRecord(FileBytes(file), records[0]));
   EXPECT_TRUE(fs::exists(std::string(WorkingSessionFolder) + "/CRASH.notebook"));
   EXPECT_TRUE(DraftsBeside(file).empty());
 }
@@ -142,7 +143,7 @@ TEST_F(LockFaults, ALockDeletedByHandIsTakenAgainAndTheSaveGoesOn) {
   const CommitOutcome outcome = first.SaveSession();
   EXPECT_FALSE(outcome.RecordFailed);
   EXPECT_TRUE(outcome.Refusal.empty());
-  EXPECT_TRUE(IsRecord(FileBytes(file), *records[1]));
+  EXPECT_TRUE(IsRecord(FileBytes(file), records[1]));
   EXPECT_EQ(ReadLock(LockFile).Holder.Process, ::getpid());
   EXPECT_EQ(first.Access(), SessionAccess::Locked);
 
@@ -152,7 +153,7 @@ TEST_F(LockFaults, ALockDeletedByHandIsTakenAgainAndTheSaveGoesOn) {
   other.Session = records[0];
   ASSERT_EQ(other.OpenLocked(TwoRecordsReference, LockClock::now()).Result, LockTaking::Taken);
   EXPECT_EQ(first.SaveSession().Refusal.substr(0, 31), "Session CRASH was taken over by");
-  EXPECT_TRUE(IsRecord(FileBytes(file), *records[1]));
+  EXPECT_TRUE(IsRecord(FileBytes(file), records[1]));
   other.ReleaseLock();
 }
 

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -61,13 +60,6 @@ ReadCall FailingRead(int error) {
   };
 }
 
-// A hang of a file call (a FIFO opened for reading waits for a writer) ends the test process
-// instead of stalling the run: SIGALRM, not caught, ends it after `seconds`.
-class Watchdog {
- public:
-  explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
-  ~Watchdog() { ::alarm(0); }
-};
 
 // A process id of this computer that is certainly gone: a child that has ended and been reaped.
 long EndedProcess() {
@@ -242,36 +234,20 @@ TEST_F(SessionLockTest, AFileThatIsNoLockIsReplacedAtOnceButOneBeingWrittenIsLef
   EXPECT_EQ(named->User, "anna");
 }
 
-// A stray folder, FIFO, symbolic link or future-dated lock at the lock's name never locks a
-// student out: it is named and replaced at once. A FIFO is never opened for reading (that would
-// wait for a writer for ever): the watchdog ends a hang.
-TEST_F(SessionLockTest, AStrayThingAtTheLocksNameIsNamedAndReplacedAtOnce) {
-  const Watchdog watchdog(20);
-  const LockClock::time_point future = LockClock::now() + std::chrono::hours(24 * 365);
-  const struct {
-    const char* what;
-    std::function<void()> make;
-    const char* replaced;
-  } cases[] = {
-      {"an empty folder", [] { fs::create_directory(Path); }, "a folder"},
-      {"a FIFO", [] { ASSERT_EQ(::mkfifo(Path, 0666), 0); }, "a FIFO"},
-      {"a symbolic link to /dev/zero", [] { fs::create_symlink("/dev/zero", Path); },
-       "a symbolic link"},
-      {"a symbolic link to nothing", [] { fs::create_symlink("nowhere", Path); },
-       "a symbolic link"},
-      {"a lock refreshed a year ahead",
-       [future] { WriteFile(Path, LockText(Anna(future, future))); }, "a lock dated in the future"},
-  };
-  for (const auto& c : cases) {
-    c.make();
+// A symbolic link at the lock's name is never followed (to /dev/zero it would give bytes for
+// ever): it is named and replaced at once, the file it points to untouched. The folder, the FIFO
+// and the future-dated lock are the fault suite's (tests/faults/lock_faults_test.cpp).
+TEST_F(SessionLockTest, ASymbolicLinkAtTheLocksNameIsNamedAndReplacedAtOnce) {
+  for (const char* target : {"/dev/zero", "nowhere"}) {
+    fs::create_symlink(target, Path);
     const LockAttempt attempt = TakeLock(Path, me);
-    EXPECT_EQ(attempt.Result, LockTaking::Taken) << c.what;
-    EXPECT_EQ(attempt.Replaced, c.replaced) << c.what;
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Path))) << c.what;
-    EXPECT_TRUE(ReadLock(Path).Names(me)) << c.what;
-    EXPECT_TRUE(fs::exists("/dev/zero"));
+    EXPECT_EQ(attempt.Result, LockTaking::Taken) << target;
+    EXPECT_EQ(attempt.Replaced, "a symbolic link") << target;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Path))) << target;
+    EXPECT_TRUE(ReadLock(Path).Names(me)) << target;
     fs::remove(Path);
   }
+  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
   EXPECT_EQ(ReplacedLockMessage("ROAD.qlx.lock", "a folder"),
             "ROAD.qlx.lock was a folder, not a usable lock: it has been replaced.");
 }

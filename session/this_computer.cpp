@@ -1,7 +1,7 @@
 #include "session/this_computer.h"
 
-#include <time.h>
 #include <unistd.h>
+#include <ctime>
 
 #include <array>
 #include <cctype>

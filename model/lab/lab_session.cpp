@@ -43,7 +43,7 @@ CommitOutcome LabSession::SaveSession() {
         if (std::string unsure = ConfirmLock(LockClock::now()); !unsure.empty()) {
           if (access_ == SessionAccess::TakenOver)
             return {.RecordFailed = true, .Refusal = std::move(unsure)};
-          if (calls_.BootClock() - confirmed_ > LockLeaseAge) return Unsure(std::move(unsure));
+          if (calls_.BootClock() - confirmed_ > LockLeaseAge) return Unsure(unsure);
         }
       }
     }
@@ -59,7 +59,7 @@ CommitOutcome LabSession::SaveSession() {
   if (saved.Failure == SaveFailure::Withheld) {
     if (Access() == SessionAccess::TakenOver)
       return {.RecordFailed = true, .Refusal = std::move(withheld)};
-    return Unsure(std::move(withheld));
+    return Unsure(withheld);
   }
   unsaved_ = !saved;
   if (!saved) return {.RecordFailed = true, .Cause = saved.Failure};
@@ -207,7 +207,7 @@ std::string LabSession::LostTo(const LockHolder& taker) {
   return TakenOverRefusal(shownReference_, other_);
 }
 
-CommitOutcome LabSession::Unsure(std::string cause) {
+CommitOutcome LabSession::Unsure(const std::string& cause) {
   unsaved_ = true;
   return {.RecordFailed = true, .Refusal = LockUnsureRefusal(shownReference_, cause)};
 }

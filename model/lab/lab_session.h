@@ -95,7 +95,7 @@ class LabSession {
   std::string LostTo(const LockHolder& taker);
   std::string LockName() const;  // the lock file's name, for the student
   // The refusal of a save that could not make sure of its lock: the record is unsaved.
-  CommitOutcome Unsure(std::string cause);
+  CommitOutcome Unsure(const std::string& cause);
 
   // The outcome of a commit refused by SaveRefusal, or none when this program may save.
   std::optional<CommitOutcome> Refused();

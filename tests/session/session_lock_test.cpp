@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -59,7 +58,6 @@ ReadCall FailingRead(int error) {
     return -1;
   };
 }
-
 
 // A process id of this computer that is certainly gone: a child that has ended and been reaped.
 long EndedProcess() {

@@ -38,15 +38,7 @@ CommitOutcome LabSession::SaveSession() {
   ReplaceOptions options;
   {
     const std::lock_guard guard(lockGuard_);
-    if (access_ == SessionAccess::Locked) {
-      if (calls_.BootClock() - confirmed_ > LockRenewAge) {
-        if (std::string unsure = ConfirmLock(LockClock::now()); !unsure.empty()) {
-          if (access_ == SessionAccess::TakenOver)
-            return {.RecordFailed = true, .Refusal = std::move(unsure)};
-          if (calls_.BootClock() - confirmed_ > LockLeaseAge) return Unsure(unsure);
-        }
-      }
-    }
+    if (std::optional<CommitOutcome> refused = RenewForSave()) return *refused;
     options.ClearDrafts = !draftsCleared_;
   }
   std::string withheld;
@@ -176,6 +168,18 @@ std::string LabSession::ConfirmLock(LockClock::time_point now) {
   me_ = refreshed;
   confirmed_ = asked;
   return {};
+}
+
+std::optional<CommitOutcome> LabSession::RenewForSave() {
+  if (access_ != SessionAccess::Locked || calls_.BootClock() - confirmed_ <= LockRenewAge)
+    return std::nullopt;
+  std::string unsure = ConfirmLock(LockClock::now());
+  if (unsure.empty()) return std::nullopt;
+  if (access_ == SessionAccess::TakenOver)
+    return CommitOutcome{.RecordFailed = true, .Refusal = std::move(unsure)};
+  // Not renewed, but confirmed recently enough: the check before the rename decides.
+  if (calls_.BootClock() - confirmed_ <= LockLeaseAge) return std::nullopt;
+  return Unsure(unsure);
 }
 
 std::string LabSession::CheckBeforeRename() {

@@ -88,6 +88,10 @@ class LabSession {
   // exclusively when it vanished or something else stands in its place. Empty when the lock
   // now names this program, confirmed; else why not (TakenOver set when another took it).
   std::string ConfirmLock(LockClock::time_point now);
+  // With lockGuard_ held, before a save writes its draft: renews a lock not confirmed for
+  // LockRenewAge. The outcome of a save that may not go on (the lock was lost, or could not be
+  // confirmed within LockLeaseAge); none when it may.
+  std::optional<CommitOutcome> RenewForSave();
   // With lockGuard_ held: the lock as the last check before a rename finds it; empty when the
   // save may rename.
   std::string CheckBeforeRename();

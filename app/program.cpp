@@ -13,17 +13,30 @@
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
 
+namespace {
+
+// How often the window tells the lock's keeper that it answers: often against StaleLockAge.
+constexpr std::chrono::seconds WindowAnswerInterval{5};
+
+}  // namespace
+
 Program::Program(std::string sessionFolder)
     : Lab(std::move(sessionFolder)),
       ViewedSession(Lab.Folder()),
-      releaseLock_([this] { Lab.ReleaseLock(); }) {
+      Keeper([this] { Lab.RefreshLock(LockClock::now()); }, BootClockNow, LockRefreshInterval,
+             StaleLockAge),
+      releaseLock_([this] {
+        Keeper.Stop();  // no refresh may write the lock again once it is gone
+        Lab.ReleaseLock();
+      }) {
   ViewedSession.OpenReadOnly();  // nothing of a student's is ever saved from the class view
-  LockRefresh.setInterval(LockRefreshInterval);
-  QObject::connect(&LockRefresh, &QTimer::timeout, [this] { Lab.RefreshLock(Seams().Now()); });
-  LockRefresh.start();
+  WindowAnswers.setInterval(WindowAnswerInterval);
+  QObject::connect(&WindowAnswers, &QTimer::timeout, [this] { Keeper.Answered(); });
+  WindowAnswers.start();
 }
 
-// The screens go before the manager and the session they hold on to.
+// The screens go before the manager and the session they hold on to; the keeper stops before
+// the session releases its lock.
 Program::~Program() = default;
 
 void Program::CreateScreens(const QString& firstArgument) {

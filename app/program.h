@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/lock_keeper.h"
 #include "model/lab/lab_session.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/program_state.h"
@@ -28,8 +29,8 @@ class TFRMCV;
 // screens, one instance each, alive for the whole run; the class view shows a student's results
 // on a results screen of its own, over a session opened read-only beside the program's. Each screen
 // is handed at its creation what it works on; nothing of the run is kept anywhere else. While a
-// student's session is open the program refreshes its lock every minute, and releases it when the
-// program ends.
+// student's session is open the program refreshes its lock every minute from a thread of its own
+// (as long as the window answers), and releases it when the program ends.
 class Program {
  public:
   // The session starts all zero bytes, the flags cleared; no screen exists yet.
@@ -50,7 +51,10 @@ class Program {
   LabSession ViewedSession;  // a student's, opened from the class view: read-only
   ProgramState State;
   ScreenManager Manager;
-  QTimer LockRefresh;  // every LockRefreshInterval: LabSession::RefreshLock at the seams' clock
+  // Every LockRefreshInterval: LabSession::RefreshLock, on the keeper's thread, while the
+  // window's event loop has run within StaleLockAge (WindowAnswers tells it so).
+  LockKeeper Keeper;
+  QTimer WindowAnswers;
 
   std::unique_ptr<TFRMSP> Startup;
   std::unique_ptr<TFRMSU> SessionCreation;

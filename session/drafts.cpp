@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "session/local_process.h"
+#include "session/this_computer.h"
 
 namespace fs = std::filesystem;
 
@@ -23,18 +23,6 @@ constexpr std::string_view DraftMark = ".part";
 // to a program that was killed, or whose computer went off, before its rename.
 constexpr auto StaleDraftAge = std::chrono::minutes(10);
 
-// This computer's name as it may stand in a file name: letters, digits and '-', every other
-// character '_', at most 20 characters.
-std::string HostTag() {
-  constexpr std::size_t MaxLength = 20;
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "host";
-  std::string tag;
-  for (const char* c = name; *c != '\0' && tag.size() < MaxLength; ++c)
-    tag += std::isalnum(static_cast<unsigned char>(*c)) || *c == '-' ? *c : '_';
-  return tag;
-}
-
 std::string RandomTag() {
   char tag[9];
   std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(std::random_device()()));
@@ -44,7 +32,7 @@ std::string RandomTag() {
 }  // namespace
 
 std::string NewDraftPath(const std::string& target) {
-  return target + std::string(DraftMark) + "-" + HostTag() + "-" + std::to_string(::getpid()) +
+  return target + std::string(DraftMark) + "-" + ThisBootTag() + "-" + std::to_string(::getpid()) +
          "-" + RandomTag();
 }
 
@@ -60,14 +48,14 @@ bool IsDraftOf(std::string_view targetName, std::string_view name) {
 
 namespace {
 
-// A draft named (NewDraftPath) for this computer and a process that has ended: its program was
-// killed before its rename, and nothing will ever write it again, whatever its age.
+// A draft named (NewDraftPath) for this computer, this boot of it, and a process that has ended:
+// its program was killed before its rename, and nothing will ever write it again, whatever its age.
 bool IsDraftOfEndedProgram(const std::string& name) {
   const std::size_t tagStart = name.rfind('-');
   if (tagStart == std::string::npos || tagStart == 0) return false;
   const std::size_t processStart = name.rfind('-', tagStart - 1);
   if (processStart == std::string::npos) return false;
-  const std::string hostEnding = "-" + HostTag();
+  const std::string hostEnding = "-" + ThisBootTag();
   if (!std::string_view(name).substr(0, processStart).ends_with(hostEnding)) return false;
   long long process = 0;
   const char* first = name.data() + processStart + 1;

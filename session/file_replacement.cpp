@@ -49,7 +49,7 @@ int WriteDraft(const std::string& draft, std::string_view bytes, const FileCalls
 }  // namespace
 
 SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes, const FileCalls& calls,
-                           mode_t mode) {
+                           mode_t mode, const ReplaceOptions& options) {
   if (path.empty() || IsReadOnly(path)) return {SaveFailure::Unknown};
   const std::filesystem::path target(path);
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
@@ -58,7 +58,12 @@ SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes, cons
   };
   const std::string draft = NewDraftPath(path);
   if (const int error = WriteDraft(draft, bytes, calls, mode); error != 0) return failed(error);
-  ClearStaleDrafts(folder, target.filename().string(), draft, calls.Remove);
+  if (options.ClearDrafts)
+    ClearStaleDrafts(folder, target.filename().string(), draft, calls.Remove);
+  if (options.MayRename && !options.MayRename()) {
+    calls.Remove(draft.c_str());
+    return {SaveFailure::Withheld};
+  }
   // The folder is opened before the rename, so that a folder that cannot be opened fails the
   // call while the previous file still stands.
   const int folderFile = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);

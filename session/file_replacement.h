@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,17 @@
 constexpr mode_t SharedFileMode = 0666;
 // A file only its owner may read or write: the supervisor's answers (the class key, the marks).
 constexpr mode_t OwnerOnlyFileMode = 0600;
+
+// What a replacement is told beyond its bytes.
+struct ReplaceOptions {
+  // Clear the drafts a killed program left beside the target (ClearStaleDrafts). That lists the
+  // whole folder, a cost on a share with hundreds of sessions: writers that come often (a lock's
+  // refresh, every save but a run's first) leave it out.
+  bool ClearDrafts = true;
+  // Asked once the draft is on the disk, just before the rename: false withholds the
+  // replacement (the draft is removed, the target stays as it was, SaveFailure::Withheld).
+  std::function<bool()> MayRename{};
+};
 
 // Creates or replaces the file at the path with the bytes, so that no reader ever sees a half-
 // written file and a power cut leaves the previous file or the new one, whole: the bytes go to a
@@ -24,4 +36,5 @@ constexpr mode_t OwnerOnlyFileMode = 0600;
 // made with the mode (less the process's umask) from the start, never widened or narrowed after
 // it holds the bytes.
 SaveResult ReplaceFileWith(const std::string& path, std::string_view bytes,
-                           const FileCalls& calls = RealFileCalls(), mode_t mode = SharedFileMode);
+                           const FileCalls& calls = RealFileCalls(), mode_t mode = SharedFileMode,
+                           const ReplaceOptions& options = {});

@@ -1,6 +1,10 @@
 #include "session/lock_messages.h"
 
+#include <cctype>
+#include <cstring>
 #include <ctime>
+
+#include "session/save_failure.h"
 
 namespace {
 
@@ -31,6 +35,13 @@ std::string SessionOpen(std::string_view reference, const LockHolder& holder,
   return "Session " + std::string(reference) + " is open " + HolderSince(holder, now);
 }
 
+// The system's words for the error, as part of a sentence: "permission denied".
+std::string ErrorText(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 }  // namespace
 
 std::string HolderSince(const LockHolder& holder, LockClock::time_point now) {
@@ -51,6 +62,7 @@ std::string OpenElsewhereQuestion(std::string_view reference, const LockHolder& 
           "over, or open it read-only.";
       break;
     case Staleness::ProcessGone:
+    case Staleness::NoLock:
       choice = "That program has ended: you can take the session over, or open it read-only.";
       break;
   }
@@ -69,4 +81,39 @@ std::string TakenOverRefusal(std::string_view reference, const LockHolder& taker
 std::string OpenSessionNotReplacedMessage(std::string_view reference, const LockHolder& holder,
                                           LockClock::time_point now) {
   return SessionOpen(reference, holder, now) + ": it cannot be replaced while it is open.";
+}
+
+std::string LockNotMadeCause(const std::string& folder, std::string_view lockName, int error) {
+  if (const char* cause = SaveFailureText(FailureOfWriteInto(folder, error)); cause[0] != '\0')
+    return cause;
+  return std::string(lockName) + " cannot be made: " + ErrorText(error) + ".";
+}
+
+std::string LockUnreadableCause(std::string_view lockName, int error) {
+  return std::string(lockName) + " cannot be read: " + ErrorText(error) + ".";
+}
+
+std::string LockNotRemovableCause(std::string_view lockName, std::string_view kind) {
+  return std::string(lockName) + " is " + std::string(kind) + " that cannot be removed.";
+}
+
+std::string ReplacedLockMessage(std::string_view lockName, std::string_view kind) {
+  return std::string(lockName) + " was " + std::string(kind) +
+         ", not a usable lock: it has been replaced.";
+}
+
+std::string NotLockedQuestion(std::string_view reference, std::string_view cause) {
+  return "Session " + std::string(reference) + " cannot be locked for this program. " +
+         std::string(cause) +
+         "\nIt opens read-only: nothing you do in it is saved. Try to lock it again?";
+}
+
+std::string NotReadAgainMessage(std::string_view reference) {
+  return "Session " + std::string(reference) +
+         " could not be read again after it was locked: it is not opened.";
+}
+
+std::string LockUnsureRefusal(std::string_view reference, std::string_view cause) {
+  return "Session " + std::string(reference) + " is not saved this time. " + std::string(cause) +
+         "\nSave again to try once more.";
 }

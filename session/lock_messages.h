@@ -28,6 +28,34 @@ std::string TakeOverFailedMessage(std::string_view reference);
 // computer LAB-07 (user anna): nothing is saved."
 std::string TakenOverRefusal(std::string_view reference, const LockHolder& taker);
 
+// Why no lock could be made at all, from the errno of its creation: the cause of a failed save
+// when the folder tells it ("The sessions folder takes no new file."), else "ABC.qlx.lock cannot
+// be made: input/output error."
+std::string LockNotMadeCause(const std::string& folder, std::string_view lockName, int error);
+// "ABC.qlx.lock cannot be read: permission denied."
+std::string LockUnreadableCause(std::string_view lockName, int error);
+// "ABC.qlx.lock is a folder that cannot be removed."
+std::string LockNotRemovableCause(std::string_view lockName, std::string_view kind);
+
+// What stood at the lock's name and was replaced at log-in: "ABC.qlx.lock was a folder, not a
+// usable lock: it has been replaced."
+std::string ReplacedLockMessage(std::string_view lockName, std::string_view kind);
+
+// The question at log-in when no lock could be taken: the cause, that the session opens
+// read-only, and whether to try again (Yes) rather than open it so (No).
+std::string NotLockedQuestion(std::string_view reference, std::string_view cause);
+
+// The session file could not be read again once the lock was taken: the session is not opened.
+std::string NotReadAgainMessage(std::string_view reference);
+
+// A save that could not make sure the lock is still this program's: nothing is saved this time,
+// and the student may save again. `cause` is one sentence, as the causes above.
+std::string LockUnsureRefusal(std::string_view reference, std::string_view cause);
+// The cause when the lock has not been confirmed for LockLeaseAge (a computer that slept, a
+// share that hung).
+constexpr const char* LockNotConfirmedCause =
+    "This program's lock on it has not been confirmed for five minutes.";
+
 // The creation screen's refusal to replace an open session.
 std::string OpenSessionNotReplacedMessage(std::string_view reference, const LockHolder& holder,
                                           LockClock::time_point now);

@@ -38,6 +38,7 @@ const char* SaveFailureText(SaveFailure failure) {
       return "The sessions folder takes no new file.";
     case SaveFailure::None:
     case SaveFailure::Unknown:
+    case SaveFailure::Withheld:
       break;
   }
   return "";

@@ -10,6 +10,7 @@ enum class SaveFailure {
   FolderGone,         // the folder is no longer there (a share that dropped, a folder removed)
   FolderTakesNoFile,  // the folder is there but takes no new file (a file in its place, no right)
   Unknown,            // any other failure: told without a cause
+  Withheld,           // the writer's own check before the rename said no: it tells why itself
 };
 
 // The outcome of writing a file: true when the file now holds the bytes.

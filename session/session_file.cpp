@@ -58,11 +58,13 @@ bool LoadSession(std::string_view folder, TSessionRecord& record, std::string_vi
   return true;
 }
 
-SaveResult SaveSession(std::string_view folder, const TSessionRecord& record) {
+SaveResult SaveSession(std::string_view folder, const TSessionRecord& record,
+                       const FileCalls& calls, const ReplaceOptions& options) {
   const std::string reference = record.SessionReference.Text();
   // An old-named session moves to its UTF-8 names before the first record is written there.
   if (!SessionFileName(folder, reference) || !MoveToUtf8Names(std::string(folder), reference))
     return {SaveFailure::Unknown};
   const std::string_view bytes(reinterpret_cast<const char*>(&record), SessionRecordSize);
-  return ReplaceFileWith(*SessionFileName(folder, reference), bytes);
+  return ReplaceFileWith(*SessionFileName(folder, reference), bytes, calls, SharedFileMode,
+                         options);
 }

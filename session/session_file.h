@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "session/bounded_file.h"
+#include "session/file_replacement.h"
 #include "session/save_failure.h"
 #include "session/session_repair.h"
 
@@ -45,7 +46,10 @@ bool IsOneRecord(const BoundedFile& file);
 // (MoveToUtf8Names); when that move fails nothing is written and the old files stay. The previous
 // file is replaced only once the new one has been written completely. False when it could not be
 // written, with the cause when one is known; the caller tells the user "File creation failed.".
-SaveResult SaveSession(std::string_view folder, const TSessionRecord& record);
+// The file calls and the options are ReplaceFileWith's (file_replacement.h).
+SaveResult SaveSession(std::string_view folder, const TSessionRecord& record,
+                       const FileCalls& calls = RealFileCalls(),
+                       const ReplaceOptions& options = {});
 
 // Puts every field from SamplePrepared onwards back to its reset value; the header and the
 // padding bytes stay. Writes nothing to disk.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -15,18 +16,23 @@
 #include <random>
 #include <system_error>
 
+#include "session/drafts.h"
 #include "session/file_replacement.h"
 #include "session/local_process.h"
+#include "session/lock_messages.h"
 #include "session/session_names.h"
+#include "session/this_computer.h"
 
 namespace {
 
 using Seconds = std::chrono::seconds;
 
-// A lock file holds six short lines; anything larger is no lock of this program.
-constexpr std::size_t MaxLockFileSize = 4096;
+// A lock file holds eight short lines; anything larger is no lock of this program.
+constexpr std::uint64_t MaxLockFileSize = 4096;
 // Host and user names as written and shown.
 constexpr std::size_t MaxNameLength = 64;
+// A lock is created and then written: a damaged file this young may be one being written.
+constexpr Seconds LockWritingTime{10};
 
 // The name with every control character and '=' dropped (a line of the file holds one value),
 // at most MaxNameLength bytes.
@@ -39,10 +45,8 @@ std::string CleanName(std::string_view name) {
   return clean;
 }
 
-std::string ThisComputer() {
-  std::array<char, 256> name{};
-  if (::gethostname(name.data(), name.size() - 1) != 0) return "unknown";
-  const std::string clean = CleanName(name.data());
+std::string ThisHost() {
+  const std::string clean = CleanName(ThisComputer().Host);
   return clean.empty() ? "unknown" : clean;
 }
 
@@ -70,6 +74,11 @@ long long SecondsOf(LockClock::time_point time) {
   return std::chrono::duration_cast<Seconds>(time.time_since_epoch()).count();
 }
 
+LockClock::time_point TimeOf(const timespec& stamp) {
+  return LockClock::time_point(std::chrono::duration_cast<LockClock::duration>(
+      Seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+}
+
 template <typename Number>
 std::optional<Number> NumberIn(const std::string& text) {
   Number number{};
@@ -88,20 +97,55 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-// A lock that names nobody, as old as the file.
-LockHolder Nobody(const std::string& path) {
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  LockHolder nobody;
-  if (!error)
-    nobody.Taken = nobody.Refreshed =
-        std::chrono::time_point_cast<LockClock::duration>(std::chrono::file_clock::to_sys(written));
-  return nobody;
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path file(path);
+  return file.has_parent_path() ? file.parent_path().string() : ".";
+}
+
+std::string NameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+// What a file that is no regular file is, for the student.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "a special file";
+}
+
+LockReading NotALock(std::string kind, std::optional<LockClock::time_point> written = {}) {
+  LockReading reading{LockState::NotALock};
+  reading.Kind = std::move(kind);
+  reading.Written = written;
+  return reading;
+}
+
+LockReading Unreadable(int error) {
+  LockReading reading{LockState::Unreadable};
+  reading.Error = error;
+  return reading;
 }
 
 bool IsOurs(const std::string& path, const LockHolder& me) {
-  const auto holder = ReadLock(path);
-  return holder && holder->SameHolder(me);
+  return ReadLock(path).Names(me);
+}
+
+// Writes `me`'s lock over what stands at the path, by a rename.
+bool ReplaceWithLock(const std::string& path, const LockHolder& me) {
+  return ReplaceFileWith(path, LockText(me), RealFileCalls(), SharedFileMode,
+                         {.ClearDrafts = false});
+}
+
+// Creates the lock file exclusively: 0 when it now names `me`, else the errno.
+int CreateLock(const std::string& path, const LockHolder& me) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (file < 0) return errno;
+  const bool written = WriteAll(file, LockText(me)) && ::fsync(file) == 0;
+  const int error = errno;
+  if (::close(file) == 0 && written) return 0;
+  ::unlink(path.c_str());
+  return error != 0 ? error : EIO;
 }
 
 }  // namespace
@@ -112,7 +156,8 @@ std::string LockPath(const std::string& folder, std::string_view reference) {
 
 LockHolder ThisProgram(LockClock::time_point now) {
   const auto seconds = std::chrono::time_point_cast<Seconds>(now);
-  return {ThisComputer(), ThisUser(), static_cast<long>(::getpid()), seconds, seconds, NewTag()};
+  return {ThisHost(), ThisUser(), static_cast<long>(::getpid()), seconds,
+          seconds,    NewTag(),   ThisComputer().Machine,        ThisComputer().Boot};
 }
 
 std::string LockText(const LockHolder& holder) {
@@ -120,7 +165,7 @@ std::string LockText(const LockHolder& holder) {
          "\nprocess=" + std::to_string(holder.Process) +
          "\ntaken=" + std::to_string(SecondsOf(holder.Taken)) +
          "\nrefreshed=" + std::to_string(SecondsOf(holder.Refreshed)) + "\ntag=" + holder.Tag +
-         "\n";
+         "\nmachine=" + holder.Machine + "\nboot=" + holder.Boot + "\n";
 }
 
 std::optional<LockHolder> ReadLockText(std::string_view text) {
@@ -145,72 +190,142 @@ std::optional<LockHolder> ReadLockText(std::string_view text) {
                     *process,
                     LockClock::time_point(Seconds(*taken)),
                     LockClock::time_point(Seconds(*refreshed)),
-                    CleanName(values["tag"])};
+                    CleanName(values["tag"]),
+                    CleanName(values["machine"]),
+                    CleanName(values["boot"])};
 }
 
-std::optional<LockHolder> ReadLock(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {};
-    return Nobody(path);
+LockReading ReadLock(const std::string& path, const ReadCall& read) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? LockReading{} : Unreadable(errno);
+  if (!S_ISREG(status.st_mode)) return NotALock(KindOf(status.st_mode));
+  const BoundedFile file =
+      read ? ReadFileBounded(path, MaxLockFileSize, read) : ReadFileBounded(path, MaxLockFileSize);
+  switch (file.State) {
+    case FileRead::Missing:
+      return {};
+    case FileRead::Unreadable:
+      return Unreadable(file.Error);
+    case FileRead::NotAFile:  // put in its place since the look
+      return NotALock("a special file");
+    case FileRead::TooLarge:
+    case FileRead::Whole:
+      break;
   }
-  std::string text(MaxLockFileSize + 1, '\0');
-  std::size_t read = 0;
-  while (read < text.size()) {
-    const ssize_t count = ::read(file, text.data() + read, text.size() - read);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    read += static_cast<std::size_t>(count);
+  const std::optional<LockClock::time_point> written = TimeOf(status.st_mtim);
+  const auto holder = file.State == FileRead::Whole ? ReadLockText(file.Bytes) : std::nullopt;
+  if (!holder) {
+    LockReading damaged = NotALock("a damaged file", written);
+    damaged.Holder.Taken = damaged.Holder.Refreshed = *written;  // names nobody, as old as the file
+    return damaged;
   }
+  LockReading reading{LockState::Named, *holder};
+  reading.Written = written;
+  return reading;
+}
+
+std::optional<LockClock::time_point> FolderNow(const std::string& folder) {
+  // A draft's name: one that no other program uses.
+  const std::string probe = NewDraftPath((std::filesystem::path(folder) / ".clock").string());
+  const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (file < 0) return {};
+  struct stat status {};
+  const bool stamped = ::fstat(file, &status) == 0;
   ::close(file);
-  text.resize(read);
-  const auto holder = read > MaxLockFileSize ? std::nullopt : ReadLockText(text);
-  return holder ? *holder : Nobody(path);
+  ::unlink(probe.c_str());
+  if (!stamped) return {};
+  return TimeOf(status.st_mtim);
 }
 
-Staleness StalenessOf(const LockHolder& holder, LockClock::time_point now) {
-  if (now - holder.Refreshed > StaleLockAge) return Staleness::NotRefreshed;
-  if (holder.Computer == ThisComputer() && LocalProcessIsGone(holder.Process))
+Staleness StalenessOf(const LockReading& lock, std::optional<LockClock::time_point> folderNow) {
+  if (lock.State == LockState::NotALock) {
+    const bool beingWritten = lock.Kind == "a damaged file" && lock.Written && folderNow &&
+                              *folderNow - *lock.Written < LockWritingTime;
+    return beingWritten ? Staleness::Fresh : Staleness::NoLock;
+  }
+  if (lock.State != LockState::Named) return Staleness::Fresh;
+  const LockHolder& holder = lock.Holder;
+  if (folderNow && holder.Refreshed > *folderNow + LockFutureLimit) return Staleness::NoLock;
+  // A process id means something only on the computer and in the boot that gave it; the boot id
+  // is random at every start, so clones of one image differ in it even where their host names
+  // and machine ids agree.
+  const ComputerIdentity& here = ThisComputer();
+  if (holder.Computer == ThisHost() && holder.Machine == here.Machine && !holder.Boot.empty() &&
+      holder.Boot == here.Boot && LocalProcessIsGone(holder.Process))
     return Staleness::ProcessGone;
+  if (folderNow && lock.Written && *folderNow - *lock.Written > StaleLockAge &&
+      *folderNow - holder.Refreshed > StaleLockAge)
+    return Staleness::NotRefreshed;
   return Staleness::Fresh;
 }
 
-LockAttempt TakeLock(const std::string& path, const LockHolder& me, LockClock::time_point now) {
-  // A lock removed between a failed creation and its reading is tried for once more.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file >= 0) {
-      const bool written = WriteAll(file, LockText(me)) && ::fsync(file) == 0;
-      if (::close(file) == 0 && written) return {LockTaking::Taken};
-      ::unlink(path.c_str());
-      return {};
+LockAttempt TakeLock(const std::string& path, const LockHolder& me) {
+  const std::string folder = FolderOf(path);
+  std::string replaced;
+  // A lock removed between a failed creation and its reading, or a stray file removed, is
+  // tried for again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int error = CreateLock(path, me);
+    if (error == 0) return {.Result = LockTaking::Taken, .Replaced = replaced};
+    if (error != EEXIST) return {.Cause = LockNotMadeCause(folder, NameOf(path), error)};
+    const LockReading lock = ReadLock(path);
+    if (lock.State == LockState::Absent) continue;
+    if (lock.State == LockState::Unreadable)
+      return {.Cause = LockUnreadableCause(NameOf(path), lock.Error)};
+    const Staleness stale = StalenessOf(lock, FolderNow(folder));
+    if (stale != Staleness::NoLock)
+      return {.Result = LockTaking::Held, .Holder = lock.Holder, .Stale = stale};
+    replaced = lock.State == LockState::Named ? "a lock dated in the future" : lock.Kind;
+    if (lock.Kind == "a folder") {
+      // Only an empty folder goes: what a folder holds is someone's.
+      std::error_code removal;
+      if (!std::filesystem::remove(path, removal))
+        return {.Cause = LockNotRemovableCause(NameOf(path), lock.Kind)};
+      continue;
     }
-    if (errno != EEXIST) return {};
-    if (const auto holder = ReadLock(path))
-      return {LockTaking::Held, *holder, StalenessOf(*holder, now)};
+    if (!ReplaceWithLock(path, me)) return {.Cause = LockNotRemovableCause(NameOf(path), replaced)};
+    // Of two programs replacing it at one moment, the one whose file was renamed last holds it.
+    const LockReading now = ReadLock(path);
+    if (now.Names(me)) return {.Result = LockTaking::Taken, .Replaced = replaced};
+    if (now.State == LockState::Named)
+      return {.Result = LockTaking::Held, .Holder = now.Holder, .Stale = Staleness::Fresh};
   }
-  return {};
+  return {.Cause = LockNotRemovableCause(NameOf(path), replaced.empty() ? "a file" : replaced)};
 }
 
-bool TakeOverLock(const std::string& path, const LockHolder& me, LockClock::time_point now) {
-  const auto holder = ReadLock(path);
-  if (!holder) return TakeLock(path, me, now).Result == LockTaking::Taken;
-  if (StalenessOf(*holder, now) == Staleness::Fresh) return false;
+bool TakeOverLock(const std::string& path, const LockHolder& me) {
+  const LockReading lock = ReadLock(path);
+  if (lock.State == LockState::Unreadable) return false;
+  if (lock.State != LockState::Named) return TakeLock(path, me).Result == LockTaking::Taken;
+  if (StalenessOf(lock, FolderNow(FolderOf(path))) == Staleness::Fresh) return false;
   // Of two programs taking over at one moment, the one whose file was renamed last holds it.
-  return ReplaceFileWith(path, LockText(me)) && IsOurs(path, me);
+  return ReplaceWithLock(path, me) && IsOurs(path, me);
 }
 
 bool RewriteLock(const std::string& path, const LockHolder& me) {
-  return ReplaceFileWith(path, LockText(me));
+  return ReplaceWithLock(path, me);
 }
 
 void ReleaseLock(const std::string& path, const LockHolder& me) {
-  if (IsOurs(path, me)) ::unlink(path.c_str());
+  // Checking and then removing the lock by its name would remove a lock another program put
+  // there in between: the lock is moved to a name no other program uses, and judged there.
+  const std::string aside = NewDraftPath(path);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return;
+  if (IsOurs(aside, me) || ::link(aside.c_str(), path.c_str()) == 0 || errno == EEXIST) {
+    // Ours, or put back under its name, or a newer lock stands there now.
+    ::unlink(aside.c_str());
+    return;
+  }
+  // A share without hard links: put back by a rename.
+  std::rename(aside.c_str(), path.c_str());
 }
 
 std::optional<LockHolder> OpenHolder(const std::string& folder, std::string_view reference,
                                      LockClock::time_point now) {
-  auto holder = ReadLock(LockPath(folder, reference));
-  if (!holder || StalenessOf(*holder, now) != Staleness::Fresh) return {};
-  return holder;
+  const LockReading lock = ReadLock(LockPath(folder, reference));
+  if (lock.State != LockState::Named ||
+      StalenessOf(lock, FolderNow(folder).value_or(now)) != Staleness::Fresh)
+    return {};
+  return lock.Holder;
 }

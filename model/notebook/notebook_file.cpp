@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "model/creation/session_creation.h"
+#include "session/file_replacement.h"
 #include "session/session_names.h"
 
 namespace {
@@ -46,7 +47,8 @@ bool AppendToNotebook(std::string_view folder, std::string_view reference,
     // written with U+FFFD in its place rather than lose the line.
     std::string line =
         entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    const int file = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Made like the session file (0666 less the umask): a group-writable share stays so.
+    const int file = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, SharedFileMode);
     if (file < 0) return false;
     // Another program's line may be reaching the file this moment: its end can then be seen
     // inside that line, which is no torn line. Appenders take turns for the look and the write

@@ -103,9 +103,14 @@ class TFRMSC : public SessionScreen {
   // After the password step: takes the session's lock and reads the session file afresh, as
   // another program may have saved it since the reference step. When another program holds
   // the session the student chooses to open it read-only, take it over (a stale lock only) or
-  // cancel; false when the student cancelled or the take-over failed, and nothing was opened.
+  // cancel; when no lock can be taken the student is told why and tries again or opens it
+  // read-only. False when the student cancelled, the take-over failed or the file could not be
+  // read again, and nothing was opened.
   bool OpenSession();
   bool OpenBesideHolder(const LockAttempt& attempt);
+  // Asks, for as long as no lock can be taken, whether to try again; opens the session
+  // read-only once the student no longer wants to. The attempt that ended the asking.
+  LockAttempt OpenWithoutLock(LockAttempt attempt, const std::string& reference);
 
   ProgramState& state_;
   LoginStep loginStep_ = LoginStep::Reference;

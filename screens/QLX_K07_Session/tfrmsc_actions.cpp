@@ -2,6 +2,7 @@
 // the buttons and the hint line.
 #include <QEvent>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -125,10 +126,34 @@ void TFRMSC::Edit2KeyPress() {
 
 bool TFRMSC::OpenSession() {
   const std::string reference = session_.Session.SessionReference.Text();
-  const LockAttempt attempt = session_.OpenLocked(reference, Seams().Now());
+  const std::string shown = session_.Session.SessionReference.Utf8();
+  LockAttempt attempt = session_.OpenLocked(reference, Seams().Now());
+  if (attempt.Result == LockTaking::Failed) attempt = OpenWithoutLock(attempt, reference);
   if (attempt.Result == LockTaking::Held && !OpenBesideHolder(attempt)) return false;
-  session_.LoadSession(reference);  // a file that cannot be read now leaves the one read before
+  if (!attempt.Replaced.empty()) {
+    const std::string lockName = std::filesystem::path(LockPath(".", reference)).filename();
+    InfoDialog(QString::fromStdString(ReplacedLockMessage(lockName, attempt.Replaced)));
+  }
+  // The record read at the reference step may be older than the file now: a file that cannot be
+  // read again is not opened, so that no older record is saved over a newer one.
+  if (!session_.LoadSession(reference)) {
+    session_.ReleaseLock();
+    InfoDialog(QString::fromStdString(NotReadAgainMessage(shown)));
+    return false;
+  }
   return true;
+}
+
+LockAttempt TFRMSC::OpenWithoutLock(LockAttempt attempt, const std::string& reference) {
+  const std::string shown = session_.Session.SessionReference.Utf8();
+  while (attempt.Result == LockTaking::Failed) {
+    if (!ConfirmDialog(QString::fromStdString(NotLockedQuestion(shown, attempt.Cause)))) {
+      session_.OpenReadOnly();
+      break;
+    }
+    attempt = session_.OpenLocked(reference, Seams().Now());
+  }
+  return attempt;
 }
 
 bool TFRMSC::OpenBesideHolder(const LockAttempt& attempt) {

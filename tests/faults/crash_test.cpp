@@ -2,7 +2,7 @@
 // through the program's own commit (the session file replaced through a draft, then its notebook
 // line) and is killed with SIGKILL at random moments. After every kill the session file is one of
 // the two records whole, the notebook's lines are whole but for at most a torn last one, and the
-// next save leaves no draft of the killed program beside the file.
+// first save of the next run leaves no draft of the killed program beside the file.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -80,9 +80,9 @@ struct NotebookCheck {
 TEST(CrashTest, EveryKillLeavesAWholeRecordAndNoDraftAfterTheNextSave) {
   const ScratchFolder folder;
   const TwoRecords records = MakeTwoRecords();
-  LabSession survivor(WorkingSessionFolder);
-  survivor.Session = records[0];
-  ASSERT_FALSE(survivor.SaveSession().RecordFailed);
+  LabSession first(WorkingSessionFolder);
+  first.Session = records[0];
+  ASSERT_FALSE(first.SaveSession().RecordFailed);
   const std::filesystem::path file = SessionFilePath(TwoRecordsReference);
   NotebookCheck notebook{*NotebookFileName(WorkingSessionFolder, TwoRecordsReference)};
 
@@ -116,9 +116,11 @@ TEST(CrashTest, EveryKillLeavesAWholeRecordAndNoDraftAfterTheNextSave) {
     const auto drafts = DraftsBeside(file);
     draftsOfKilled += static_cast<long long>(drafts.size());
     if (drafts.empty()) continue;
-    // The next save: the killed program's draft names this computer and a process gone.
-    survivor.Session = records[kill];
-    ASSERT_FALSE(survivor.SaveSession().RecordFailed) << "kill " << kill;
+    // The next run's first save, the one that looks for drafts: the killed program's draft names
+    // this computer, this boot and a process gone.
+    LabSession next(WorkingSessionFolder);
+    next.Session = records[kill];
+    ASSERT_FALSE(next.SaveSession().RecordFailed) << "kill " << kill;
     EXPECT_TRUE(IsRecord(FileBytes(file), records[kill])) << "kill " << kill;
     leftoverDrafts += static_cast<long long>(DraftsBeside(file).size());
   }

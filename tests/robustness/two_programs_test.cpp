@@ -74,6 +74,11 @@ TFRMSC* LogIn(Program& program) {
   return sc;
 }
 
+// The lock file as if its holder had last written it `age` ago (by the folder's clock).
+void AgeLock(minutes age) {
+  fs::last_write_time(LockFile, fs::file_time_type::clock::now() - age);
+}
+
 // This computer and user as a lock names them.
 QString ThisComputerAndUser() {
   const LockHolder me = ThisProgram(Now);
@@ -166,8 +171,9 @@ class TwoProgramsTest : public QObject {
     QVERIFY(!sc->Button01->isEnabled() && !sc->Button02->isEnabled());
     QVERIFY(FileBytes(LockFile) == lock);
 
-    // Enter again, when that program has not been heard from for ten minutes: taken over.
-    Seams().Now = [] { return Now + minutes(9); };
+    // Enter again, when that program has not been heard from for ten minutes (by the folder's
+    // clock, its lock file's time): taken over.
+    AgeLock(minutes(11));
     bench_->recorder.lockAnswer = LockChoice::TakeOver;
     QTest::keyClick(sc->Edit2, Qt::Key_Return);
     QCOMPARE(bench_->recorder.lockQuestions.size(), 2);
@@ -176,7 +182,7 @@ class TwoProgramsTest : public QObject {
                        "session over, or open it read-only.")));
     QCOMPARE(bench_->recorder.takeOverOffered, QList<bool>({false, true}));
     QVERIFY(bench_->program->State.LoggedIn);
-    QVERIFY(ReadLock(LockFile)->Process == QCoreApplication::applicationPid());
+    QVERIFY(ReadLock(LockFile).Holder.Process == QCoreApplication::applicationPid());
   }
 
   void aTakenOverProgramSavesNothingAndSaysWhy() {
@@ -185,7 +191,7 @@ class TwoProgramsTest : public QObject {
     first->hide();
 
     // Eleven minutes later the first program's lock has not been refreshed.
-    Seams().Now = [] { return Now + minutes(11); };
+    AgeLock(minutes(11));
     const auto second = SecondProgram();
     bench_->recorder.lockAnswer = LockChoice::TakeOver;
     TFRMSC* sc = LogIn(*second);
@@ -208,15 +214,69 @@ class TwoProgramsTest : public QObject {
     QVERIFY(first->Button02->isEnabled());  // its work still shown, not erased
   }
 
+  // Something at the lock's name that cannot be removed: the student is told why, tries again
+  // (here in vain) and then opens the session read-only, where nothing is saved.
+  void aLockThatCannotBeTakenIsToldAndTheSessionOpensReadOnly() {
+    fs::create_directory(LockFile);
+    std::ofstream(std::string(LockFile) + "/kept") << "someone's";
+    const std::vector<char> file = FileBytes(SessionFilePath("ABC"));
+    int asked = 0;
+    Seams().Confirm = [this, &asked](const QString& text) {
+      bench_->recorder.questions << text;
+      return ++asked == 1;  // try again once, then open read-only
+    };
+    TFRMSC* sc = LogIn(*bench_->program);
+    const QString question = QStringLiteral(
+        "Session ABC cannot be locked for this program. ABC.qlx.lock is a folder that cannot be "
+        "removed.\nIt opens read-only: nothing you do in it is saved. Try to lock it again?");
+    QCOMPARE(bench_->recorder.questions, QStringList({question, question}));
+    QVERIFY(bench_->program->State.LoggedIn);
+    QCOMPARE(bench_->program->Lab.Access(), SessionAccess::ReadOnly);
+    Click(sc->Button10);  // Reset
+    QCOMPARE(bench_->recorder.infos, QStringList{QString::fromLatin1(ReadOnlyRefusal)});
+    QVERIFY(FileBytes(SessionFilePath("ABC")) == file);
+    QVERIFY(fs::exists(std::string(LockFile) + "/kept"));
+  }
+
+  // An empty folder at the lock's name is replaced at once, and said so.
+  void aStrayFolderAtTheLocksNameIsReplacedAndNamed() {
+    fs::create_directory(LockFile);
+    LogIn(*bench_->program);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral(
+                 "ABC.qlx.lock was a folder, not a usable lock: it has been replaced.")});
+    QVERIFY(bench_->program->State.LoggedIn);
+    QCOMPARE(bench_->program->Lab.Access(), SessionAccess::Locked);
+    QVERIFY(ReadLock(LockFile).Holder.Process == QCoreApplication::applicationPid());
+  }
+
+  // The session file cannot be read again once the lock is taken (gone since the reference
+  // step): the session is not opened, so that the record read before is never saved over a
+  // newer file, and the lock is left.
+  void aSessionThatCannotBeReadAgainIsNotOpened() {
+    bench_->program->Startup->show();
+    bench_->program->Manager.ShowScreen(TScreen::SessionControl);
+    TFRMSC* sc = bench_->program->SessionControl.get();
+    TypeAndEnter(sc->Edit1, QStringLiteral("ABC"));
+    fs::rename(SessionFilePath("ABC"), "ABC.elsewhere");
+    TypeAndEnter(sc->Edit2, QStringLiteral("secret"));
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{QStringLiteral(
+                 "Session ABC could not be read again after it was locked: it is not opened.")});
+    QVERIFY(!bench_->program->State.LoggedIn);
+    QVERIFY(sc->Edit2->isEnabled());
+    QVERIFY(!fs::exists(LockFile));
+  }
+
   void theLockIsRefreshedWhileOpenAndReleasedAtExit() {
     TFRMSC* sc = LogIn(*bench_->program);
     const auto refreshedAt = [] {
-      return LockClock::to_time_t(ReadLock(LockFile).value_or(LockHolder{}).Refreshed);
+      return LockClock::to_time_t(ReadLock(LockFile).Holder.Refreshed);
     };
     QCOMPARE(refreshedAt(), LockClock::to_time_t(Now));
-    Seams().Now = [] { return Now + minutes(1); };
-    bench_->program->LockRefresh.setInterval(1);  // the program's own timer, made quick
-    QTRY_COMPARE(refreshedAt(), LockClock::to_time_t(Now + minutes(1)));
+    // The program's own keeper, made quick, rewrites it with the time of its refresh.
+    bench_->program->Keeper.RefreshEvery(std::chrono::milliseconds(1));
+    QTRY_VERIFY(refreshedAt() > LockClock::to_time_t(Now));
 
     Click(sc->Button11);  // Exit
     QCOMPARE(bench_->recorder.exitCode, std::optional<int>(0));

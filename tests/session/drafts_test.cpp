@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "session/this_computer.h"
+
 namespace {
 
 TEST(Drafts, ADraftIsKnownByItsTargetsNameAndTheDraftEndingAlone) {
@@ -48,9 +50,10 @@ TEST(Drafts, NewDraftsNameTheirProcessAndNeverRepeat) {
   }
 }
 
-// A young draft is cleared only when it names this computer and a process that has ended: a
-// program killed before its rename. One of a live program, or of another computer (whose
-// processes cannot be asked about), stays until it is ten minutes old.
+// A young draft is cleared only when it names this computer, this boot and a process that has
+// ended: a program killed before its rename. One of a live program, of another computer (whose
+// processes cannot be asked about), or of an earlier boot or a clone whose host name begins as
+// this one's, stays until it is ten minutes old.
 TEST(Drafts, AYoungDraftIsClearedOnlyWhenItsProgramHereHasEnded) {
   const pid_t ended = ::fork();
   if (ended == 0) ::_exit(0);
@@ -68,9 +71,13 @@ TEST(Drafts, AYoungDraftIsClearedOnlyWhenItsProgramHereHasEnded) {
   const auto inFolder = [&folder](const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
   };
+  const std::string tag = ThisBootTag();
+  const std::string alike = tag.substr(0, tag.rfind('_')) + "_0123456789abcdef";
+  ASSERT_NE(alike, tag);
   const std::vector<std::string> drafts = {
       "ROAD.qlx" + ofEnded, "ROAD.qlx" + own,
-      "ROAD.qlx.part-ELSEWHERE-" + std::to_string(ended) + "-0badcafe", "OTHER.qlx" + ofEnded};
+      "ROAD.qlx.part-ELSEWHERE-" + std::to_string(ended) + "-0badcafe", "OTHER.qlx" + ofEnded,
+      "ROAD.qlx.part-" + alike + "-" + std::to_string(ended) + "-0badcafe"};
   for (const std::string& name : drafts) std::ofstream(inFolder(name)) << "draft";
   const std::string fresh = inFolder("ROAD.qlx.part-fresh");
   std::ofstream(fresh) << "now";

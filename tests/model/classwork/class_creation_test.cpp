@@ -148,7 +148,12 @@ TEST(ClassCreation, ASessionOpenInAProgramIsNotReplaced) {
   EXPECT_EQ(FileText("Sessions/B.qlx"), "a student's work");
   EXPECT_FALSE(std::filesystem::exists("Sessions/A.qlx"));
 
-  replace.Now = taken + std::chrono::minutes(11);  // stale: that program is gone
+  // Stale: that program is gone. Staleness is judged by the folder's clock, by the lock file's
+  // time as well as the time it names.
+  replace.Now = taken + std::chrono::minutes(11);
+  std::filesystem::last_write_time(
+      "Sessions/B.qlx.lock",
+      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11));
   EXPECT_TRUE(CreateClass(replace, {}).Complete());
   EXPECT_EQ(FileBytes(SessionFilePath("B")).size(), SessionRecordSize);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "model/lab/lab_session.h"
 #include "session/lock_messages.h"
@@ -67,10 +68,10 @@ TEST_F(SessionAccessTest, ASecondProgramFindsTheSessionHeldAndOpenedReadOnlySave
 
 TEST_F(SessionAccessTest, TheHolderRefreshesItsLockAndSavesAsEver) {
   first.RefreshLock(TenFortyTwo + minutes(1));
-  const auto named = ReadLock(LockFile);
-  ASSERT_TRUE(named);
-  EXPECT_EQ(named->Taken, TenFortyTwo);
-  EXPECT_EQ(named->Refreshed, TenFortyTwo + minutes(1));
+  const LockReading named = ReadLock(LockFile);
+  ASSERT_EQ(named.State, LockState::Named);
+  EXPECT_EQ(named.Holder.Taken, TenFortyTwo);
+  EXPECT_EQ(named.Holder.Refreshed, TenFortyTwo + minutes(1));
   // Refreshed, it is not stale ten minutes after it was taken.
   EXPECT_EQ(second.OpenLocked("ABC", TenFortyTwo + minutes(11)).Stale, Staleness::Fresh);
 
@@ -82,6 +83,8 @@ TEST_F(SessionAccessTest, TheHolderRefreshesItsLockAndSavesAsEver) {
 }
 
 TEST_F(SessionAccessTest, AStaleLockIsTakenOverAndItsFormerHolderSavesNothing) {
+  // Named 10:42, long before the folder's clock; its file not written for eleven minutes.
+  fs::last_write_time(LockFile, fs::file_time_type::clock::now() - minutes(11));
   ASSERT_EQ(second.OpenLocked("ABC", TenFortyTwo + minutes(11)).Stale, Staleness::NotRefreshed);
   ASSERT_TRUE(second.TakeOver(TenFortyTwo + minutes(11)));
   EXPECT_EQ(second.Access(), SessionAccess::Locked);
@@ -93,7 +96,7 @@ TEST_F(SessionAccessTest, AStaleLockIsTakenOverAndItsFormerHolderSavesNothing) {
   // The former holder's refresh finds the lock taken and leaves it.
   first.RefreshLock(TenFortyTwo + minutes(12));
   EXPECT_EQ(first.Access(), SessionAccess::TakenOver);
-  const LockHolder taker = *ReadLock(LockFile);
+  const LockHolder taker = ReadLock(LockFile).Holder;
   first.Session.CurrentMeasurement = 2;
   for (const CommitOutcome& outcome :
        {first.SaveSession(), first.Commit(Line()), first.Note(Line())})
@@ -104,17 +107,51 @@ TEST_F(SessionAccessTest, AStaleLockIsTakenOverAndItsFormerHolderSavesNothing) {
   EXPECT_FALSE(fs::exists("Sessions/ABC.notebook"));
 }
 
-TEST_F(SessionAccessTest, ALockRemovedUnderTheHolderIsLostButAFolderGoneIsTheSavesOwnFailure) {
-  fs::remove(LockFile);
-  EXPECT_EQ(first.SaveSession().Refusal, TakenOverRefusal("ABC", LockHolder{}));
-  EXPECT_FALSE(fs::exists(LockFile));
-
-  ASSERT_EQ(second.OpenLocked("ABC", TenFortyTwo).Result, LockTaking::Taken);
+TEST_F(SessionAccessTest, AFolderGoneIsTheSavesOwnFailure) {
   fs::remove_all("Sessions");
-  const CommitOutcome outcome = second.SaveSession();
+  const CommitOutcome outcome = first.SaveSession();
   EXPECT_TRUE(outcome.Refusal.empty());
   EXPECT_TRUE(outcome.RecordFailed);
-  EXPECT_EQ(second.Access(), SessionAccess::Locked);
+  EXPECT_EQ(outcome.Cause, SaveFailure::FolderGone);
+  EXPECT_EQ(first.Access(), SessionAccess::Locked);
+}
+
+// The lock's last confirmation on the computer's boot clock, moved by the test: a save renews a
+// lock not confirmed for two minutes, and renames only within five minutes of a confirmation.
+TEST_F(SessionAccessTest, ASaveRenewsItsLockAfterTwoMinutesAndNeverRenamesOnAnOldOne) {
+  first.ReleaseLock();
+  std::chrono::nanoseconds boot = std::chrono::hours(1);
+  std::chrono::nanoseconds hangInFlush{};
+  LabSessionCalls calls;
+  calls.BootClock = [&boot] { return boot; };
+  calls.Files.Sync = [&boot, &hangInFlush](int file) {
+    boot += std::exchange(hangInFlush, {});  // a flush that hangs on the share
+    return RealFileCalls().Sync(file);
+  };
+  LabSession held("Sessions", calls);
+  FillCreatedSession(held.Session, "ABC");
+  ASSERT_EQ(held.OpenLocked("ABC", TenFortyTwo).Result, LockTaking::Taken);
+  const auto refreshed = [] { return ReadLock(LockFile).Holder.Refreshed; };
+
+  boot += minutes(1);
+  EXPECT_FALSE(held.SaveSession().RecordFailed);
+  EXPECT_EQ(refreshed(), TenFortyTwo);  // confirmed a minute ago: not rewritten
+  boot += minutes(2);
+  EXPECT_FALSE(held.SaveSession().RecordFailed);
+  EXPECT_GT(refreshed(), TenFortyTwo);  // renewed first
+
+  const std::string file = FileText(SessionFile);
+  held.Session.CurrentMeasurement = 6;
+  hangInFlush = minutes(6);
+  const CommitOutcome late = held.SaveSession();
+  EXPECT_EQ(late.Refusal, LockUnsureRefusal("ABC", LockNotConfirmedCause));
+  EXPECT_TRUE(held.Unsaved());
+  EXPECT_EQ(FileText(SessionFile), file);
+  EXPECT_EQ(held.Access(), SessionAccess::Locked);
+  // Saved again: the lock is renewed before the draft, and the save goes through.
+  EXPECT_FALSE(held.SaveSession().RecordFailed);
+  EXPECT_FALSE(held.Unsaved());
+  EXPECT_NE(FileText(SessionFile), file);
 }
 
 TEST_F(SessionAccessTest, LeavingTheSessionReleasesOnlyItsOwnLock) {
@@ -135,9 +172,11 @@ TEST_F(SessionAccessTest, LeavingTheSessionReleasesOnlyItsOwnLock) {
   EXPECT_FALSE(fs::exists(LockFile));
 }
 
-TEST_F(SessionAccessTest, AFolderThatTakesNoLockLeavesTheSessionUnlocked) {
+TEST_F(SessionAccessTest, AFolderThatTakesNoLockSaysWhyAndLeavesTheChoiceToTheStudent) {
   LabSession elsewhere("Missing");
-  EXPECT_EQ(elsewhere.OpenLocked("ABC", TenFortyTwo).Result, LockTaking::Failed);
+  const LockAttempt attempt = elsewhere.OpenLocked("ABC", TenFortyTwo);
+  EXPECT_EQ(attempt.Result, LockTaking::Failed);
+  EXPECT_EQ(attempt.Cause, "The sessions folder is no longer there.");
   EXPECT_EQ(elsewhere.Access(), SessionAccess::Unlocked);
   EXPECT_TRUE(elsewhere.SaveRefusal().empty());
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -276,6 +277,19 @@ TEST(NotebookFile, AppendingKeepsEveryEarlierLineAsItWas) {
   EXPECT_EQ(both.substr(0, first.size()), first);
   EXPECT_EQ(Lines(both).size(), 2u);
   EXPECT_EQ(both.back(), '\n');
+}
+
+// A notebook is made as the session file is, 0666 less the umask: with the group-writable umask
+// of a shared folder, a partner's account can append to it.
+TEST(NotebookFile, ANewNotebookTakesTheUmaskLikeTheSessionFile) {
+  const ScratchFolder folder;
+  const mode_t umaskBefore = ::umask(002);
+  const bool appended =
+      AppendToNotebook(WorkingSessionFolder, "ABC", SessionResetEntry(*WorkedRecord(), SavedAt));
+  ::umask(umaskBefore);
+  ASSERT_TRUE(appended);
+  EXPECT_EQ(std::filesystem::status("Sessions/ABC.notebook").permissions(),
+            std::filesystem::perms(0664));
 }
 
 TEST(NotebookFile, ALineTornByACrashCostsOnlyItself) {

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "model/classwork/class_folder.h"
 #include "model/classwork/class_session_file.h"
 #include "model/results/notebook_reading.h"
 #include "session/session_names.h"

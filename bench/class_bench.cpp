@@ -70,20 +70,6 @@ BENCHMARK(MarkGeneratedClass)
     ->MeasureProcessCPUTime()  // both workers
     ->Iterations(3);
 
-void FillClassView(benchmark::State& state) {
-  const GeneratedClass& generated = FullClass();
-  for (auto _ : state) {
-    ClassView view = ReadClassView(generated.Folder());
-    SortClassView(view.Rows, ClassViewColumn::Name, SortOrder::Ascending);
-    std::size_t cells = 0;
-    for (const ClassViewRow& row : view.Rows) cells += ClassViewCells(row).size();
-    benchmark::DoNotOptimize(cells);
-    if (view.Rows.size() != ClassSize || !view.Rows.front().Problem.empty())
-      state.SkipWithError("the class was not read whole");
-  }
-}
-BENCHMARK(FillClassView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
 // The file-system calls of the class view's rescans, counted as they pass.
 struct RescanCalls {
   std::int64_t Listings = 0;
@@ -124,6 +110,22 @@ void ReportPerRescan(benchmark::State& state, const RescanCalls& counted) {
   state.counters["session_reads"] = perRescan(counted.SessionReads);
   state.counters["notebook_reads"] = perRescan(counted.NotebookReads);
 }
+
+void FillClassView(benchmark::State& state) {
+  const GeneratedClass& generated = FullClass();
+  RescanCalls counted;
+  for (auto _ : state) {
+    ClassView view = ClassViewScan(CountedCalls(counted)).Rescan(generated.Folder());
+    SortClassView(view.Rows, ClassViewColumn::Name, SortOrder::Ascending);
+    std::size_t cells = 0;
+    for (const ClassViewRow& row : view.Rows) cells += ClassViewCells(row).size();
+    benchmark::DoNotOptimize(cells);
+    if (view.Rows.size() != ClassSize || !view.Rows.front().Problem.empty())
+      state.SkipWithError("the class was not read whole");
+  }
+  ReportPerRescan(state, counted);
+}
+BENCHMARK(FillClassView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The class view's rescan every few seconds while nothing changes: the folder listed and every
 // session file and notebook stamped, nothing read.

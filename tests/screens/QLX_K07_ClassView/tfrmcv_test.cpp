@@ -223,6 +223,21 @@ class ClassViewTest : public QObject {
     QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{cv_});
   }
 
+  // A student's own folder is read one level down; its session shows but opens only from there.
+  void aSessionInAStudentsFolderIsARowThatSaysWhereItLies() {
+    fs::create_directory("Sessions/dora");
+    WriteSessionFile(*Worked("DORA", 1));
+    fs::rename("Sessions/DORA.qlx", "Sessions/dora/DORA.qlx");
+    OpenClassView();
+    QCOMPARE(References(), (QStringList{"ANNA", "BEN", "CARL", "DORA"}));
+    QCOMPARE(Cell(RowOf(QStringLiteral("DORA")), AnalysesColumn), QStringLiteral("1"));
+    cv_->SessionsTable->setCurrentCell(RowOf(QStringLiteral("DORA")), 0);
+    QTest::mouseClick(cv_->OpenButton, Qt::LeftButton);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{"dora/DORA.qlx cannot be opened here: it lies in a student's folder."});
+    QVERIFY(cv_->Watcher->directories().contains(QStringLiteral("Sessions/dora")));
+  }
+
   // The timed rescan finds a new session and keeps the order and the chosen row.
   void theRescanKeepsTheSortAndTheChosenRow() {
     OpenClassView();

@@ -95,7 +95,9 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
     if (results[i].Student) {
       marks.Students.push_back(std::move(*results[i].Student));
     } else if (!results[i].OldTwin) {
-      marks.Unreadable.push_back({files[i].filename().string(), results[i].Problem});
+      // Named within the class folder: a student's own folder is part of the name.
+      marks.Unreadable.push_back(
+          {files[i].lexically_relative(folder).string(), results[i].Problem});
     }
   }
   return marks;

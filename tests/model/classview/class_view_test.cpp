@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -264,7 +265,9 @@ TEST_F(ClassViewFolder, SubfoldersAreReadOneLevelDownAndOnlyRegularFiles) {
   fs::copy_file(Sessions / "anna" / "ANNA.qlx", Sessions / "anna" / "old" / "ANNA.qlx");
   fs::copy_file(Sessions / "anna" / "ANNA.qlx", Sessions / ".snapshot" / "ANNA.qlx");
 
+  ::alarm(60);  // ends a test that would wait on the FIFO
   const ClassView view = ReadClassView(Sessions);
+  ::alarm(0);
   std::vector<std::string> files;
   for (const ClassViewRow& row : view.Rows) files.push_back(row.FileName);
   EXPECT_EQ(files, (std::vector<std::string>{"BROKEN.qlx", "FRESH.qlx", "HUGE.qlx", "WORKED.qlx",

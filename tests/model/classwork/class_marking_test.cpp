@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -184,6 +186,36 @@ TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
   EXPECT_FALSE(fresh.SamplePrepared);
   EXPECT_EQ(fresh.Prompts + fresh.Decays + fresh.Analyses, 0);
   EXPECT_TRUE(fresh.Measurements.empty());
+}
+
+// A folder per student: the sessions one level down are marked with the notebooks beside them, a
+// file that is no session there is named with its folder; a FIFO or a folder at a session file's
+// name is passed over unopened (the alarm ends a test that would wait on the FIFO).
+TEST_F(ClassFolder, MarksStudentsFoldersOneLevelDownAndPassesOverWhatIsNoRegularFile) {
+  const fs::path folder = scratch_.Path() / "Sessions";
+  fs::create_directories(folder / "eva");
+  fs::create_directories(folder / "bo");
+  fs::create_directories(folder / "DIR.qlx");
+  for (const char* name : {"ENGINE.qlx", "ENGINE.notebook"})
+    fs::rename(folder / name, folder / "eva" / name);
+  fs::rename(folder / "SHORT.qlx", folder / "bo" / "SHORT.qlx");
+  ASSERT_EQ(::mkfifo((folder / "FIFO.qlx").c_str(), 0600), 0);
+
+  ::alarm(60);
+  const ClassMarks marks = MarkClass(folder);
+  ::alarm(0);
+  std::map<std::string, std::string> unreadable;
+  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
+  EXPECT_EQ(unreadable,
+            (std::map<std::string, std::string>{
+                {"DAMAGED.qlx", "damaged: values outside their ranges"},
+                {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
+                {"bo/SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
+  ASSERT_EQ(marks.Students.size(), 2u);
+  const StudentMarks& engine = marks.Students[1];  // eva/ENGINE.qlx after FRESH.qlx
+  EXPECT_EQ(engine.Reference, "ENGINE");
+  ASSERT_EQ(engine.Measurements.size(), std::size_t(Measurements));
+  EXPECT_TRUE(engine.Measurements[0].TemperatureC.has_value());  // from its notebook
 }
 
 TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStudentsEnergies) {

@@ -55,22 +55,12 @@ void ShowNotebook(const TSessionRecord& record, const Notebook& notebook, ClassV
 
 }  // namespace
 
-struct ClassViewScan::KnownFile {
-  FileStamp Session;  // the session file's stamp when it was last read
-  std::string Parts;  // its shown parts (ShownPartsOf); empty when it is no session
-  bool Shown = true;  // false for the old name of a session that has its UTF-8 name too
-  std::optional<FileStamp> Notebook;  // the notebook's stamp when it was last read; none: none
-  ClassViewRow Row;
-};
-
 ClassViewCalls FileSystemClassViewCalls() {
   return {FileSystemCalls(), ReadShownParts, ReadNotebook};
 }
 
 ClassViewScan::ClassViewScan(ClassViewCalls calls)
     : calls_(std::move(calls)), record_(std::make_unique<TSessionRecord>()) {}
-
-ClassViewScan::~ClassViewScan() = default;
 
 ClassView ClassViewScan::Rescan(const std::filesystem::path& folder) {
   ClassView view;

@@ -73,17 +73,22 @@ ClassViewCalls FileSystemClassViewCalls();
 class ClassViewScan {
  public:
   explicit ClassViewScan(ClassViewCalls calls = FileSystemClassViewCalls());
-  ~ClassViewScan();
   ClassViewScan(const ClassViewScan&) = delete;
   ClassViewScan& operator=(const ClassViewScan&) = delete;
 
   // One row per session file of the class, as ReadClassView gives them.
   ClassView Rescan(const std::filesystem::path& folder);
 
-  // What is known of one session file between rescans.
-  struct KnownFile;
-
  private:
+  // What is known of one session file between rescans.
+  struct KnownFile {
+    FileStamp Session;  // the session file's stamp when it was last read
+    std::string Parts;  // its shown parts (ShownPartsOf); empty when it is no session
+    bool Shown = true;  // false for the old name of a session that has its UTF-8 name too
+    std::optional<FileStamp> Notebook;  // the notebook's stamp when it was last read; none: none
+    ClassViewRow Row;
+  };
+
   ClassViewCalls calls_;
   std::map<std::filesystem::path, KnownFile> known_;
   std::unique_ptr<TSessionRecord> record_;  // only the shown parts are ever read into it

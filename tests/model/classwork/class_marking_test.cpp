@@ -164,16 +164,24 @@ std::string Section(const std::string& html, const std::string& id) {
   return html.substr(start, html.find("</section>", start) - start);
 }
 
+// The files not marked, by name, with why.
+std::map<std::string, std::string> NotMarked(const ClassMarks& marks) {
+  std::map<std::string, std::string> unreadable;
+  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
+  return unreadable;
+}
+
+// What the class folder holds that is no session, the short one named as it lies.
+std::map<std::string, std::string> FilesNoSession(const std::string& shortFile) {
+  return {{"DAMAGED.qlx", "damaged: values outside their ranges"},
+          {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
+          {shortFile, "wrong size: 1000 bytes, a session file has 663188"}};
+}
+
 TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
   const ClassMarks marks = MarkClass(scratch_.Path() / "Sessions");
   ASSERT_EQ(marks.FolderProblem, "");
-  std::map<std::string, std::string> unreadable;
-  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
-  EXPECT_EQ(unreadable,
-            (std::map<std::string, std::string>{
-                {"DAMAGED.qlx", "damaged: values outside their ranges"},
-                {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
-                {"SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
+  EXPECT_EQ(NotMarked(marks), FilesNoSession("SHORT.qlx"));
   ASSERT_EQ(marks.Students.size(), 2u);  // in the order of the file names
   const StudentMarks& engine = marks.Students[0];
   EXPECT_EQ(engine.Reference, "ENGINE");
@@ -204,13 +212,7 @@ TEST_F(ClassFolder, MarksStudentsFoldersOneLevelDownAndPassesOverWhatIsNoRegular
   ::alarm(60);
   const ClassMarks marks = MarkClass(folder);
   ::alarm(0);
-  std::map<std::string, std::string> unreadable;
-  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
-  EXPECT_EQ(unreadable,
-            (std::map<std::string, std::string>{
-                {"DAMAGED.qlx", "damaged: values outside their ranges"},
-                {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
-                {"bo/SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
+  EXPECT_EQ(NotMarked(marks), FilesNoSession("bo/SHORT.qlx"));
   ASSERT_EQ(marks.Students.size(), 2u);
   const StudentMarks& engine = marks.Students[1];  // eva/ENGINE.qlx after FRESH.qlx
   EXPECT_EQ(engine.Reference, "ENGINE");

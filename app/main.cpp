@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "model/common/random.h"
 #include "model/control/session_folder_rule.h"
+#include "model/control/startup.h"
 #include "screens/QLX_K07_Splash/tfrmsp.h"
 #include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
@@ -23,9 +24,14 @@ int main(int argc, char* argv[]) {
   InstallScreenAccessibility();
   if (WantsHighContrast(commandLine, std::getenv(HighContrastVariable)))
     UseAppearance(HighContrastAppearance());
+  // A missing first argument counts as the empty text; further arguments are ignored.
+  const QString firstArgument = QCoreApplication::arguments().value(1);
+  // The supervisor works on the whole class: the folder above a student's own ("%u").
+  const FolderUse use =
+      IsSupervisorSwitch(firstArgument.toStdString()) ? FolderUse::Class : FolderUse::Own;
   // Started from the menu there is no terminal to read: the box says it too.
   const SettledSessionFolder sessions =
-      SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions);
+      SettleSessionFolder(commandLine.SessionFolder, commandLine.HomeSessions, use);
   if (!sessions.Problem.empty()) {
     std::cerr << "vostrelin: " << sessions.Problem << "\n";
     InfoDialog(QString::fromStdString(sessions.Problem));
@@ -33,8 +39,6 @@ int main(int argc, char* argv[]) {
   }
   SeedRandom(Seams().MillisecondTicks());
 
-  // A missing first argument counts as the empty text; further arguments are ignored.
-  const QString firstArgument = QCoreApplication::arguments().value(1);
   Program program(sessions.Folder);
   program.CreateScreens(firstArgument);
   program.Startup->show();

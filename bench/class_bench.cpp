@@ -3,7 +3,9 @@
 // writes marks.csv and marks.html.
 // The files are written once into a scratch folder under the system's temporary folder; the
 // marking shares them out among one worker thread per core. The class view's first fill of the
-// same class is measured beside it: the rows read, sorted and turned into the table's text.
+// same class is measured beside it: the rows read, sorted and turned into the table's text; and
+// its rescans, with nothing changed and after one new notebook line, with the file-system calls
+// each makes (folder listings, file stamps, session files and notebooks read) as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -69,10 +71,52 @@ BENCHMARK(MarkGeneratedClass)
     ->MeasureProcessCPUTime()  // both workers
     ->Iterations(3);
 
+// The file-system calls of the class view's rescans, counted as they pass.
+struct RescanCalls {
+  std::int64_t Listings = 0;
+  std::int64_t Stamps = 0;
+  std::int64_t SessionReads = 0;
+  std::int64_t NotebookReads = 0;
+};
+
+ClassViewCalls CountedCalls(RescanCalls& counted) {
+  ClassViewCalls calls = FileSystemClassViewCalls();
+  calls.Folder.List = [&counted, list = calls.Folder.List](const std::string& folder) {
+    ++counted.Listings;
+    return list(folder);
+  };
+  calls.Folder.Stamp = [&counted, stamp = calls.Folder.Stamp](const std::string& path) {
+    ++counted.Stamps;
+    return stamp(path);
+  };
+  calls.ReadSessionParts = [&counted, read = calls.ReadSessionParts](
+                               const std::filesystem::path& path, TSessionRecord& record) {
+    ++counted.SessionReads;
+    return read(path, record);
+  };
+  calls.ReadSessionNotebook = [&counted, read = calls.ReadSessionNotebook](
+                                  std::string_view folder, std::string_view reference) {
+    ++counted.NotebookReads;
+    return read(folder, reference);
+  };
+  return calls;
+}
+
+void ReportPerRescan(benchmark::State& state, const RescanCalls& counted) {
+  const auto perRescan = [](std::int64_t count) {
+    return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+  };
+  state.counters["listings"] = perRescan(counted.Listings);
+  state.counters["stamps"] = perRescan(counted.Stamps);
+  state.counters["session_reads"] = perRescan(counted.SessionReads);
+  state.counters["notebook_reads"] = perRescan(counted.NotebookReads);
+}
+
 void FillClassView(benchmark::State& state) {
   const GeneratedClass& generated = FullClass();
+  RescanCalls counted;
   for (auto _ : state) {
-    ClassView view = ReadClassView(generated.Folder());
+    ClassView view = ClassViewScan(CountedCalls(counted)).Rescan(generated.Folder());
     SortClassView(view.Rows, ClassViewColumn::Name, SortOrder::Ascending);
     std::size_t cells = 0;
     for (const ClassViewRow& row : view.Rows) cells += ClassViewCells(row).size();
@@ -80,8 +124,45 @@ void FillClassView(benchmark::State& state) {
     if (view.Rows.size() != ClassSize || !view.Rows.front().Problem.empty())
       state.SkipWithError("the class was not read whole");
   }
+  ReportPerRescan(state, counted);
 }
 BENCHMARK(FillClassView)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The class view's rescan every few seconds while nothing changes: the folder listed and every
+// session file and notebook stamped, nothing read.
+void RescanUnchangedClass(benchmark::State& state) {
+  const GeneratedClass& generated = FullClass();
+  RescanCalls counted;
+  ClassViewScan scan(CountedCalls(counted));
+  scan.Rescan(generated.Folder());
+  counted = {};
+  for (auto _ : state) {
+    const ClassView view = scan.Rescan(generated.Folder());
+    if (view.Rows.size() != ClassSize) state.SkipWithError("the class was not read whole");
+  }
+  ReportPerRescan(state, counted);
+}
+BENCHMARK(RescanUnchangedClass)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The rescan after a student's program appended one notebook line: that notebook alone is read.
+void RescanAfterOneNotebookLine(benchmark::State& state) {
+  const GeneratedClass& generated = FullClass();
+  RescanCalls counted;
+  ClassViewScan scan(CountedCalls(counted));
+  scan.Rescan(generated.Folder());
+  counted = {};
+  const std::string notebook = generated.Folder() + "/S1150.notebook";
+  const std::string line = "{\"event\":\"note\",\"reference\":\"S1150\"}\n";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::ofstream(notebook, std::ios::app) << line;
+    state.ResumeTiming();
+    const ClassView view = scan.Rescan(generated.Folder());
+    if (view.Rows.size() != ClassSize) state.SkipWithError("the class was not read whole");
+  }
+  ReportPerRescan(state, counted);
+}
+BENCHMARK(RescanAfterOneNotebookLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A small class of ten with a 3 GB notebook (sparse: no disk spent) left beside one session, as
 // anyone who can write a shared folder could leave it: the marking should cost about what the

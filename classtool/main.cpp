@@ -1,3 +1,7 @@
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <optional>
@@ -19,6 +23,7 @@ int RunCreate(const ClassRequest& request) {
   const ClassOutcome outcome = CreateClass(request, ShowProgress);
   for (const std::string& warning : outcome.Warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   for (const std::string& problem : outcome.Problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  for (const std::string& folder : outcome.Folders) std::printf("%s\n", folder.c_str());
   if (outcome.Created == 0) {
     std::fprintf(stderr, "no session file written\n");
     return 1;
@@ -33,12 +38,22 @@ int RunCreate(const ClassRequest& request) {
   return outcome.Complete() ? 0 : 1;
 }
 
-// The session folder for the job, or the message why there is none. A folder named for a new
-// class is made by the creation itself, once the roster has passed its checks; marking only
-// reads the folder.
+// The class folder for the job, or the message why there is none: the folder above a student's
+// own ("%u"). A folder named for a new class is made by the creation itself, once the roster has
+// passed its checks; marking only reads the folder.
 SettledSessionFolder SettleFolderFor(bool creating, const std::string& option) {
-  if (creating && !option.empty()) return {option, ""};
-  return SettleSessionFolder(option, false, creating ? FolderUse::Saving : FolderUse::Reading);
+  if (creating && !option.empty()) return {FolderForUse(option, FolderUse::Class, ""), ""};
+  return SettleSessionFolder(option, false, FolderUse::Class,
+                             creating ? FolderAccess::Saving : FolderAccess::Reading);
+}
+
+// The supervisors' group when none is named: the class folder's own (a setgid folder's group),
+// else this user's.
+std::string DefaultSupervisors(const std::string& folder) {
+  struct stat status {};
+  const gid_t id = ::stat(folder.c_str(), &status) == 0 ? status.st_gid : ::getgid();
+  const group* found = ::getgrgid(id);
+  return found != nullptr ? found->gr_name : std::to_string(id);
 }
 
 }  // namespace
@@ -62,6 +77,16 @@ int main(int argc, char* argv[]) try {
           ->needs(vary);
   create->add_flag("--replace", request.Replace, "Replace existing session files");
   create->add_flag("--text-records", request.TextRecords, "Write each session's text record");
+  create->add_flag("--folder-per-student", request.FolderPerStudent,
+                   "Put each session in a folder of its own, SESSIONS/<login>/ (the roster's "
+                   "login, else the reference): the student's, readable by the supervisors' "
+                   "group, closed to others");
+  CLI::Option* supervisorsOption =
+      create
+          ->add_option("--supervisors", request.Supervisors,
+                       "The supervisors' group, which may read every student's folder (default: "
+                       "the sessions folder's group)")
+          ->type_name("GROUP");
   create
       ->add_option("--key", request.KeyPath,
                    "The class key, every student's true parameters, readable by you only "
@@ -97,6 +122,7 @@ int main(int argc, char* argv[]) try {
     return 1;
   }
   if (*seedOption) request.Seed = seed;
+  if (!*supervisorsOption) request.Supervisors = DefaultSupervisors(sessions.Folder);
   request.SessionFolder = sessions.Folder;
   if (*create) return RunCreate(request);
   marking.SessionFolder = sessions.Folder;

@@ -347,7 +347,10 @@ class Road {
     }
     TFRMCV& cv = *program_->ClassView;
     if (!Open(su.ClassViewButton, cv, QStringLiteral("class view"))) return false;
-    if (!Expect(cv.SessionsTable->rowCount() == 2,
+    // The folder is read off the window's thread: the rows come once it is read.
+    if (!Expect(QTest::qWaitFor([&cv] { return !cv.Rescans->Busy(); }),
+                QStringLiteral("the class view's folder not read")) ||
+        !Expect(cv.SessionsTable->rowCount() == 2,
                 QStringLiteral("not two rows in the class view")))
       return false;
     take_(cv, QStringLiteral("class_view"));

@@ -1,34 +1,22 @@
 #include "model/classview/class_view.h"
 
 #include <algorithm>
-#include <memory>
 #include <system_error>
 
 #include "model/classview/class_view_record.h"
 #include "model/classwork/class_session_file.h"
 #include "model/classwork/truth_check.h"
 #include "model/notebook/notebook_file.h"
-#include "model/results/notebook_reading.h"
 #include "model/results/results_text.h"
 #include "model/results/session_results.h"
-#include "session/session_record.h"
 
 namespace {
 
 using Clock = std::chrono::system_clock;
 
-std::optional<Clock::time_point> LastWrite(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return std::chrono::time_point_cast<Clock::duration>(std::chrono::file_clock::to_sys(written));
-}
-
-std::optional<Clock::time_point> Later(std::optional<Clock::time_point> a,
-                                       std::optional<Clock::time_point> b) {
-  if (!a) return b;
-  if (!b) return a;
-  return std::max(*a, *b);
+Clock::time_point WrittenAt(const FileStamp& stamp) {
+  return Clock::time_point(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(stamp.ModifiedNs)));
 }
 
 int Count(const PerMeasurementFlags& flags) {
@@ -46,17 +34,8 @@ std::string NotesOf(const SessionResults& results) {
   return text;
 }
 
-// The file's row; none for the old name of a session that has its UTF-8 name too. The record
-// is read over in part (ReadShownParts): what it held of the file before stays unread.
-std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile, TSessionRecord& record,
-                                  const ClassKeyTruths* key) {
-  ClassViewRow row;
-  row.FileName = sessionFile.filename().string();
-  row.Reference = sessionFile.stem().string();
-  row.LastActivity = LastWrite(sessionFile);
-  row.Problem = ReadShownParts(sessionFile, record);
-  if (!row.Problem.empty()) return row;
-  if (!IsFoundName(sessionFile, record)) return std::nullopt;
+// What the row shows of the record alone.
+void ShowRecord(const TSessionRecord& record, ClassViewRow& row) {
   row.Reference = record.SessionReference.Utf8();
   row.SessionReference = record.SessionReference.Text();
   row.Name = record.StudentNames.Utf8();
@@ -65,32 +44,88 @@ std::optional<ClassViewRow> RowOf(const std::filesystem::path& sessionFile, TSes
   row.Decays = Count(record.DecayRecorded);
   row.Analyses = Count(record.AnalysisSaved);
   row.TemperatureC = record.SampleTemperature / 100.0;  // stored in hundredths of a degree
-  if (key) row.TruthFlags = TakeTruthsFromKey(record, *key, row.FileName);
+}
 
-  const std::string folder = sessionFile.parent_path().string();
-  const Notebook notebook = ReadNotebook(folder, row.SessionReference);
+// What the row shows of the record with its notebook.
+void ShowNotebook(const TSessionRecord& record, const Notebook& notebook, ClassViewRow& row) {
+  row.ConversionsPerPulse.reset();
   if (notebook.LatestCurve) row.ConversionsPerPulse = notebook.LatestCurve->ConversionsPerPulse;
-  if (const auto notebookFile = NotebookFileName(folder, row.SessionReference))
-    row.LastActivity = Later(row.LastActivity, LastWrite(*notebookFile));
   row.Notes = NotesOf(ComputeResults(record, notebook));
   row.Problem = notebook.Problem;
-  return row;
 }
 
 }  // namespace
 
-ClassView ReadClassView(const std::filesystem::path& folder, const ClassKeyTruths* key) {
+ClassViewCalls FileSystemClassViewCalls() {
+  return {FileSystemCalls(), ReadShownParts, ReadNotebook};
+}
+
+ClassViewScan::ClassViewScan(ClassViewCalls calls)
+    : calls_(std::move(calls)), record_(std::make_unique<TSessionRecord>()) {}
+
+ClassView ClassViewScan::Rescan(const std::filesystem::path& folder, const ClassKeyTruths* key) {
   ClassView view;
-  std::error_code error;
-  const std::vector<std::filesystem::path> files = ClassSessionFiles(folder, error);
-  if (error) {
+  const std::optional<std::vector<ListedSessionFile>> files =
+      ListClassSessionFiles(folder, calls_.Folder);
+  if (!files) {
     view.FolderProblem = "The folder " + folder.string() + " cannot be read.";
+    known_.clear();
     return view;
   }
-  // One record for every file: only the parts shown are read over it, the rest stays zero.
-  const auto record = std::make_unique<TSessionRecord>();
-  for (const std::filesystem::path& file : files)
-    if (std::optional<ClassViewRow> row = RowOf(file, *record, key))
-      view.Rows.push_back(std::move(*row));
+
+  std::map<std::filesystem::path, KnownFile> known;
+  for (const ListedSessionFile& file : *files) {
+    const auto before = known_.find(file.Path);
+    const bool sessionChanged = before == known_.end() || before->second.Session != file.Stamp;
+    KnownFile& now = known[file.Path];
+    if (before != known_.end()) now = std::move(before->second);
+
+    // The stamp is taken before the file is read: a write in between shows as a change at the
+    // next rescan, never as the stamp of what was read.
+    if (sessionChanged) {
+      now = KnownFile{file.Stamp, {}, true, std::nullopt, {}};
+      now.Row.FileName = file.Path.lexically_relative(folder).string();
+      now.Row.Reference = file.Path.stem().string();
+      now.Row.Problem = calls_.ReadSessionParts(file.Path, *record_);
+      if (now.Row.Problem.empty()) {
+        now.Parts = ShownPartsOf(*record_);
+        now.Shown = IsFoundName(file.Path, *record_);
+        ShowRecord(*record_, now.Row);
+      }
+    }
+    ClassViewRow& row = now.Row;
+    row.LastActivity = WrittenAt(file.Stamp);
+    if (!now.Shown) continue;
+    if (now.Parts.empty()) {  // no session: its name and why
+      view.Rows.push_back(row);
+      continue;
+    }
+
+    // The file's own parts, then the key's true values over them, as marking takes them.
+    if (!sessionChanged) RestoreShownParts(now.Parts, *record_);
+    row.TruthFlags.clear();
+    if (key) row.TruthFlags = TakeTruthsFromKey(*record_, *key, row.FileName);
+
+    const std::string sessionFolder = file.Path.parent_path().string();
+    const std::optional<std::string> notebookFile =
+        NotebookFileName(sessionFolder, row.SessionReference);
+    const std::optional<FileStamp> notebook =
+        notebookFile ? calls_.Folder.Stamp(*notebookFile) : std::nullopt;
+    if (sessionChanged || notebook != now.Notebook) {
+      now.Notebook = notebook;
+      ShowNotebook(
+          *record_,
+          notebook ? calls_.ReadSessionNotebook(sessionFolder, row.SessionReference) : Notebook{},
+          row);
+    }
+    row.NotebookFile = notebook ? *notebookFile : std::string();
+    if (notebook) row.LastActivity = std::max(*row.LastActivity, WrittenAt(*notebook));
+    view.Rows.push_back(row);
+  }
+  known_ = std::move(known);
   return view;
+}
+
+ClassView ReadClassView(const std::filesystem::path& folder, const ClassKeyTruths* key) {
+  return ClassViewScan().Rescan(folder, key);
 }

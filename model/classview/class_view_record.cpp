@@ -1,5 +1,6 @@
 #include "model/classview/class_view_record.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/classwork/class_session_file.h"
@@ -38,4 +39,20 @@ std::string ReadShownParts(const std::filesystem::path& path, TSessionRecord& re
   if (!NamesSession(path.stem().string(), record.SessionReference.Text()))
     return OtherSessionProblem(record);
   return {};
+}
+
+std::string ShownPartsOf(const TSessionRecord& record) {
+  const auto* bytes = reinterpret_cast<const char*>(&record);
+  std::string parts;
+  for (const RecordPart& part : ShownParts) parts.append(bytes + part.Begin, part.End - part.Begin);
+  return parts;
+}
+
+void RestoreShownParts(std::string_view parts, TSessionRecord& record) {
+  auto* bytes = reinterpret_cast<char*>(&record);
+  for (const RecordPart& part : ShownParts) {
+    const std::size_t length = part.End - part.Begin;
+    parts.substr(0, length).copy(bytes + part.Begin, length);
+    parts.remove_prefix(std::min(length, parts.size()));
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "session/session_record.h"
 
@@ -14,3 +15,8 @@
 // text; or why the file is no session: not exactly one record long (told before anything is
 // read), without the program's signature, or naming another session than its file name.
 std::string ReadShownParts(const std::filesystem::path& path, TSessionRecord& record);
+
+// The bytes of the shown parts of the record, and the record given them back: what the class view
+// keeps of a session file between rescans, so that a notebook line alone needs no reading of it.
+std::string ShownPartsOf(const TSessionRecord& record);
+void RestoreShownParts(std::string_view parts, TSessionRecord& record);

@@ -47,8 +47,9 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
       request.KeyPath.empty() ? DefaultClassKeyPath(request.RosterPath) : request.KeyPath;
   const Roster roster = LoadRoster(request.RosterPath);
   outcome.Students = static_cast<int>(roster.Rows.size());
-  const CheckedRoster checked =
-      CheckRoster(roster, folder, {request.Vary, outcome.Seed, request.Replace, request.Now});
+  const CheckedRoster checked = CheckRoster(
+      roster, folder,
+      {request.Vary, outcome.Seed, request.Replace, request.FolderPerStudent, request.Now});
   outcome.Problems = ProblemTexts(checked.Problems);
   if (!outcome.Problems.empty()) return outcome;
   std::error_code error;
@@ -65,14 +66,26 @@ ClassOutcome CreateClass(const ClassRequest& request, const ClassProgress& progr
     const auto record = std::make_unique<TSessionRecord>();
     ResetSession(*record);
     FillSessionHeader(*record, member.Entries);  // accepted when checked
-    if (SaveSession(folder, *record)) {
+    // The student's folder is theirs before their session file is made in it, so that the file
+    // takes the folder's rights.
+    const std::string memberFolder =
+        request.FolderPerStudent ? folder + "/" + member.Folder : folder;
+    StudentFolder student;
+    if (request.FolderPerStudent) {
+      const std::string login = member.Login.empty() ? member.Folder : member.Login;
+      student = MakeStudentFolder(memberFolder, login, request.Supervisors, request.Accounts);
+      outcome.Folders.push_back(
+          StudentFolderText(memberFolder, login, request.Supervisors, student));
+    }
+    if (SaveSession(memberFolder, *record) &&
+        HandOver(*SessionFileName(memberFolder, record->SessionReference.Text()), student)) {
       ++outcome.Created;
       keyRows.push_back(ClassKeyRow(*record, member.Contact));
     } else {
       outcome.Problems.push_back(LineProblem(member.Line, SessionFileFailedMessage));
     }
     if (request.TextRecords &&
-        !WriteSessionTextRecord(folder, TextRecordEntries(member.Entries, *record)))
+        !WriteSessionTextRecord(memberFolder, TextRecordEntries(member.Entries, *record)))
       outcome.Problems.push_back(LineProblem(member.Line, TextRecordFailedMessage));
     if (progress) progress(outcome.Created, outcome.Students);
   }

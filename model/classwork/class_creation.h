@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/classwork/student_folder.h"
+
 // Creating a whole class of sessions from a roster (roster.h): every row checked first
 // (roster_check.h), then, only when no row has a problem, one session file per row made as
 // the creation screen makes it (FillSessionHeader on a freshly reset record, SaveSession), its
@@ -22,6 +24,11 @@ struct ClassRequest {
   std::optional<std::uint64_t> Seed;  // for --vary; none: a seed from the system's entropy
   bool Replace = false;  // never a session open in a program (its lock held and not stale)
   bool TextRecords = false;
+  // Each session in a folder of its own, the student's (student_folder.h): <login>/, else
+  // <reference>/, readable by the group Supervisors.
+  bool FolderPerStudent = false;
+  std::string Supervisors;
+  AccountIds Accounts = SystemAccounts();
   std::chrono::system_clock::time_point Now = std::chrono::system_clock::now();  // for the locks
 };
 
@@ -36,6 +43,8 @@ struct ClassOutcome {
   bool RubricWritten = false;         // the defaults were written there; else a rubric was kept
   std::vector<std::string> Warnings;  // the key written lies in the sessions folder
   std::uint64_t Seed = 0;             // the seed the draws used
+  // With a folder per student: what each student was given (StudentFolderText), in roster order.
+  std::vector<std::string> Folders;
 
   // Every session file, text record and the key were written.
   bool Complete() const { return Problems.empty() && Created == Students; }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "model/classwork/class_folder.h"
 #include "model/classwork/class_session_file.h"
 #include "model/classwork/truth_check.h"
 #include "model/results/notebook_reading.h"
@@ -101,7 +102,9 @@ ClassMarks MarkClass(const std::filesystem::path& folder, unsigned workers,
     if (results[i].Student) {
       marks.Students.push_back(std::move(*results[i].Student));
     } else if (!results[i].OldTwin) {
-      marks.Unreadable.push_back({files[i].filename().string(), results[i].Problem});
+      // Named within the class folder: a student's own folder is part of the name.
+      marks.Unreadable.push_back(
+          {files[i].lexically_relative(folder).string(), results[i].Problem});
     }
   }
   return marks;

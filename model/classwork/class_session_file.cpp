@@ -1,6 +1,5 @@
 #include "model/classwork/class_session_file.h"
 
-#include <algorithm>
 #include <string_view>
 #include <system_error>
 
@@ -52,19 +51,6 @@ ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path) {
   if (!NamesSession(path.stem().string(), record->SessionReference.Text()))
     return Refused(OtherSessionProblem(*record));
   return {std::move(record), {}};
-}
-
-std::vector<std::filesystem::path> ClassSessionFiles(const std::filesystem::path& folder,
-                                                     std::error_code& error) {
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    std::error_code notRegular;
-    if (it->path().extension() == SessionFileExtension && it->is_regular_file(notRegular))
-      files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
 }
 
 bool IsFoundName(const std::filesystem::path& path, const TSessionRecord& record) {

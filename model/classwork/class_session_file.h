@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "session/session_record.h"
 
@@ -29,12 +27,6 @@ std::string OtherSessionProblem(const TSessionRecord& record);
 // names the session of its own file name (its UTF-8 name or its old one, NamesSession). A larger
 // file is refused before anything of it is read.
 ClassSessionFile ReadClassSessionFile(const std::filesystem::path& path);
-
-// The session files (*.qlx) of the folder, sorted by name: a draft or a lock beside them is none,
-// nor anything at such a name that is no regular file (a FIFO, a folder).
-// The error tells when the folder cannot be listed.
-std::vector<std::filesystem::path> ClassSessionFiles(const std::filesystem::path& folder,
-                                                     std::error_code& error);
 
 // True when the file is the one its record's session is found by (FoundSessionPath): a session
 // kept under both its UTF-8 and its old name is taken once, under the UTF-8 one.

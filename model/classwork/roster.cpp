@@ -15,7 +15,7 @@ std::map<std::string, std::string RosterRow::*, std::less<>> TextColumns() {
   return {{"reference", &RosterRow::Reference}, {"password", &RosterRow::Password},
           {"name", &RosterRow::Name},           {"system", &RosterRow::System},
           {"email", &RosterRow::Email},         {"student_id", &RosterRow::StudentId},
-          {"section", &RosterRow::Section}};
+          {"section", &RosterRow::Section},     {"login", &RosterRow::Login}};
 }
 
 struct ParameterColumn {
@@ -65,7 +65,7 @@ std::vector<Destination> ReadHeader(const std::vector<std::string>& header,
 }
 
 RosterRow RowOf(const CsvRecord& record, const std::vector<Destination>& destinations) {
-  RosterRow row{record.Line, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  RosterRow row{record.Line, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   for (std::size_t column = 0; column < destinations.size(); ++column) {
     const Destination& destination = destinations[column];
     if (destination.Text != nullptr) row.*destination.Text = record.Fields[column];

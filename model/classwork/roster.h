@@ -14,7 +14,8 @@
 // its columns, one student per row. Columns reference, password and name are required; system
 // (1 or 2) and the eight parameters may be given, and for each of the parameters a sub-range
 // to draw from when varying (<column>_min, <column>_max); so may email, student_id and section,
-// by which the learning platforms know the student. Empty cells mean "not given".
+// by which the learning platforms know the student; and login, the student's login name, which
+// names their own folder in a class made with a folder per student. Empty cells mean "not given".
 
 // The parameters' column names, in parameter order.
 inline constexpr OneBased<const char*, ParameterCount> ParameterColumns{{
@@ -48,6 +49,7 @@ struct RosterRow {
   std::string Email;
   std::string StudentId;
   std::string Section;
+  std::string Login;
 };
 
 struct Roster {

@@ -109,6 +109,20 @@ class RowChecker {
     return {row_.Email, row_.StudentId, row_.Section};
   }
 
+  // The login, when it can name a folder (one that a folder listing reads: not hidden).
+  std::string Login() {
+    const std::string& login = row_.Login;
+    constexpr std::size_t LongestLogin = 32;
+    if (!login.empty() && (login.starts_with('.') || login.size() > LongestLogin ||
+                           std::any_of(login.begin(), login.end(), [](char c) {
+                             return c == '/' || c == '\\' || IsControl(c);
+                           }))) {
+      Report("login " + login + " cannot name a folder");
+      return {};
+    }
+    return login;
+  }
+
   void Report(std::string message) { problems_.push_back({row_.Line, std::move(message)}); }
 
  private:
@@ -154,7 +168,7 @@ CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
   for (const RosterRow& row : roster.Rows) {
     const std::size_t problemsBefore = checked.Problems.size();
     RowChecker check(row, checked.Problems);
-    ClassMember member{row.Line, {}, check.Contact(contacts)};
+    ClassMember member{row.Line, {}, check.Contact(contacts), {}, check.Login()};
     SessionEntries& entries = member.Entries;
     const auto reference = check.Latin1Text(row.Reference, "reference");
     entries.Reference = reference.value_or("");
@@ -176,17 +190,21 @@ CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
       continue;
     }
     const std::string stored = scratch->SessionReference.Text();
-    const std::string file = *SessionFileName(sessionFolder, stored);
-    if (!sessionFiles.insert(file).second) {
+    if (choices.FolderPerStudent)
+      member.Folder = member.Login.empty() ? scratch->SessionReference.Utf8() : member.Login;
+    const std::string folder = choices.FolderPerStudent
+                                   ? std::string(sessionFolder) + "/" + member.Folder
+                                   : std::string(sessionFolder);
+    const std::string file = *SessionFileName(folder, stored);
+    // A reference names one session of the class, whatever folder it is in.
+    if (!sessionFiles.insert(*SessionFileName(sessionFolder, stored)).second) {
       check.Report("reference " + scratch->SessionReference.Utf8() + " appears twice");
     } else if (!choices.Replace && std::filesystem::exists(file)) {
       // Told by its UTF-8 name, even when the file still has its old one.
-      check.Report("session file " +
-                   SessionPath(std::string(sessionFolder), stored, SessionFileExtension) +
+      check.Report("session file " + SessionPath(folder, stored, SessionFileExtension) +
                    " exists already");
-    } else if (const auto holder = OpenHolder(std::string(sessionFolder), stored, choices.Now)) {
-      check.Report("session file " +
-                   SessionPath(std::string(sessionFolder), stored, SessionFileExtension) +
+    } else if (const auto holder = OpenHolder(folder, stored, choices.Now)) {
+      check.Report("session file " + SessionPath(folder, stored, SessionFileExtension) +
                    " is open " + HolderSince(*holder, choices.Now));
     }
     if (checked.Problems.size() == problemsBefore) checked.Members.push_back(std::move(member));

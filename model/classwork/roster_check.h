@@ -17,12 +17,17 @@ struct ClassMember {
   int Line;
   SessionEntries Entries;
   StudentContact Contact;  // as the roster gives it, for the class key
+  // With a folder per student: the student's folder in the class folder, named by the login
+  // (else by the reference, in UTF-8). Empty otherwise.
+  std::string Folder;
+  std::string Login;  // the roster's login, empty when not given
 };
 
 struct ClassChoices {
   bool Vary = false;       // draw the parameters the roster leaves empty (parameter_variation.h)
   std::uint64_t Seed = 0;  // for the draws
   bool Replace = false;    // an existing session file may be replaced
+  bool FolderPerStudent = false;  // each session in a folder of its own (ClassMember::Folder)
   // When the session files' locks are judged: a session open in a program is never replaced.
   LockClock::time_point Now = LockClock::now();
 };
@@ -41,6 +46,9 @@ struct CheckedRoster {
 // (its lock held and not stale, session/session_lock.h). An email must look like one
 // (name@host.domain, no blanks), an email or student ID given on an earlier row is refused
 // ("email ann@uni.example appears twice"), and a student ID or section must hold no control
-// character. The members are complete only when there is no problem.
+// character. A login must name a folder: no "/", "\" or control character, not starting with
+// ".", at most 32 characters ("login a/b cannot name a folder"). With a folder per student, each
+// session file is looked for in its student's folder. The members are complete only when there
+// is no problem.
 CheckedRoster CheckRoster(const Roster& roster, std::string_view sessionFolder,
                           const ClassChoices& choices);

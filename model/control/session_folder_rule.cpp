@@ -1,5 +1,8 @@
 #include "model/control/session_folder_rule.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,15 +31,33 @@ bool CanCreateFileIn(const fs::path& folder) {
 
 }  // namespace
 
+std::string FolderForUse(const std::string& folder, FolderUse use, const std::string& login) {
+  const std::size_t at = folder.find(LoginPlaceholder);
+  if (at == std::string::npos) return folder;
+  if (use == FolderUse::Class) {
+    const std::size_t partStart = folder.rfind('/', at);
+    if (partStart == std::string::npos) return ".";
+    return partStart == 0 ? "/" : folder.substr(0, partStart);
+  }
+  if (login.empty()) return folder;
+  std::string own = folder;
+  for (std::size_t next = at; next != std::string::npos;
+       next = own.find(LoginPlaceholder, next + login.size()))
+    own.replace(next, LoginPlaceholder.size(), login);
+  return own;
+}
+
 SessionFolderChoice ChooseSessionFolder(const SessionFolderSources& sources) {
-  if (!sources.Option.empty()) return {sources.Option, false};
-  if (!sources.Environment.empty()) return {sources.Environment, false};
+  if (!sources.Option.empty())
+    return {FolderForUse(sources.Option, sources.Use, sources.Login), false};
+  if (!sources.Environment.empty())
+    return {FolderForUse(sources.Environment, sources.Use, sources.Login), false};
   if (sources.WorkingFolderHasSessions && !sources.PreferHome) return {WorkingSessionFolder, false};
   if (sources.Home.empty()) return {WorkingSessionFolder, false};
   return {(fs::path(sources.Home) / "Vostrelin" / "Sessions").string(), true};
 }
 
-std::string PrepareSessionFolder(const SessionFolderChoice& choice, FolderUse use) {
+std::string PrepareSessionFolder(const SessionFolderChoice& choice, FolderAccess access) {
   const std::string hint =
       " Name another with --sessions DIR or " + std::string(SessionFolderVariable) + ".";
   const fs::path folder(choice.Folder);
@@ -46,17 +67,22 @@ std::string PrepareSessionFolder(const SessionFolderChoice& choice, FolderUse us
   if (!fs::exists(folder, error))
     return "The sessions folder " + choice.Folder + " does not exist." + hint;
   if (!fs::is_directory(folder, error)) return choice.Folder + " is not a folder." + hint;
-  if (use == FolderUse::Saving && !CanCreateFileIn(folder))
+  if (access == FolderAccess::Saving && !CanCreateFileIn(folder))
     return "No file can be created in the sessions folder " + choice.Folder + "." + hint;
   return "";
 }
 
 SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome,
-                                         FolderUse use) {
+                                         FolderUse use, FolderAccess access) {
   std::error_code error;
-  const SessionFolderSources sources{option, EnvironmentText(SessionFolderVariable), preferHome,
+  const passwd* user = ::getpwuid(::geteuid());
+  const SessionFolderSources sources{option,
+                                     EnvironmentText(SessionFolderVariable),
+                                     preferHome,
                                      fs::is_directory(WorkingSessionFolder, error),
-                                     EnvironmentText("HOME")};
+                                     EnvironmentText("HOME"),
+                                     use,
+                                     user != nullptr ? user->pw_name : ""};
   const SessionFolderChoice choice = ChooseSessionFolder(sources);
-  return {choice.Folder, PrepareSessionFolder(choice, use)};
+  return {choice.Folder, PrepareSessionFolder(choice, access)};
 }

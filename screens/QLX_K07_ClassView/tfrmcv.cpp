@@ -53,6 +53,7 @@ void TFRMCV::CreateControls() {
   SettleTimer->setInterval(SettleInterval);
   SettleTimer->setSingleShot(true);
   Watcher = new QFileSystemWatcher(this);
+  Rescans = new BackgroundRescan(this);
 }
 
 void TFRMCV::SetTabOrder() {
@@ -65,6 +66,7 @@ void TFRMCV::ConnectHandlers() {
   connect(SettleTimer, &QTimer::timeout, this, &TFRMCV::Rescan);
   connect(Watcher, &QFileSystemWatcher::directoryChanged, this, &TFRMCV::FolderChanged);
   connect(Watcher, &QFileSystemWatcher::fileChanged, this, &TFRMCV::FolderChanged);
+  connect(Rescans, &BackgroundRescan::Done, this, &TFRMCV::ShowView);
   connect(SessionsTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &TFRMCV::HeaderClick);
   connect(SortBox, &QComboBox::activated, this, &TFRMCV::SortChange);

@@ -13,6 +13,7 @@
 #include "model/classview/class_view.h"
 #include "model/classview/class_view_order.h"
 #include "model/lab/lab_session.h"
+#include "screens/QLX_K07_ClassView/background_rescan.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_screen.h"
 
@@ -20,9 +21,10 @@
 // prompts, decays and analyses saved, the latest temperature and conversion rate, the last
 // activity and the results screen's notes), sortable by each column. While shown it follows the
 // folder: a change the file system reports is read once it settles, and a rescan every few seconds
-// catches what a network share does not report. Opening a row shows that student's results,
-// read-only. Everything shown is the core's (ReadClassView); construction in tfrmcv.cpp,
-// handlers and showing in tfrmcv_actions.cpp.
+// catches what a network share does not report. Rescans run off the window's thread
+// (BackgroundRescan) and read again only the files that changed (ClassViewScan): the window
+// never waits for the folder. Opening a row shows that student's results, read-only.
+// Construction in tfrmcv.cpp, handlers and showing in tfrmcv_actions.cpp.
 class TFRMCV : public SessionScreen {
   Q_OBJECT
 
@@ -30,7 +32,7 @@ class TFRMCV : public SessionScreen {
   // The program's session gives the folder; a student's session is opened into `viewed`.
   TFRMCV(LabSession& session, LabSession& viewed, ScreenManager& screens);
 
-  // Reads the folder afresh and starts following it.
+  // Starts reading the folder and following it; the rows show once read.
   void Refresh() override;
 
   // How often the folder is read again while shown, for the changes no watcher reports.
@@ -47,11 +49,14 @@ class TFRMCV : public SessionScreen {
   QPushButton* ReturnButton;
   QTimer* RescanTimer;          // every RescanInterval while shown
   QTimer* SettleTimer;          // single shot, after a reported change
-  QFileSystemWatcher* Watcher;  // the folder and its session files and notebooks
+  QFileSystemWatcher* Watcher;  // the folders and their session files and notebooks
+  BackgroundRescan* Rescans;
 
  public slots:
-  // Event handlers (tfrmcv_actions.cpp); Rescan serves both timers.
+  // Event handlers (tfrmcv_actions.cpp); Rescan serves both timers and returns at once, the
+  // rows following in ShowView.
   void Rescan();
+  void ShowView(const ClassView& view);
   void FolderChanged();
   void HeaderClick(int column);
   void SortChange();
@@ -71,6 +76,7 @@ class TFRMCV : public SessionScreen {
   // Showing (tfrmcv_actions.cpp).
   void ShowRows();
   void FollowFiles();
+  QString Folder() const;  // the sessions folder, as the file system names it
   ClassViewColumn SortColumn() const;
   SortOrder Order() const;
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <string>
@@ -31,10 +32,10 @@ QString FolderText(const ClassView& view, const QString& folder) {
 
 void TFRMCV::Refresh() {
   key_ = SettleMarkingKey(ChooseMarksPlace(session_.Folder(), "", "").KeyPath).Key;
+  if (view_.Rows.empty() && view_.FolderProblem.empty())
+    FolderLabel->setText(QStringLiteral("Reading the folder %1...").arg(Folder()));
   Rescan();
   RescanTimer->start();
-  if (SessionsTable->currentRow() < 0 && SessionsTable->rowCount() > 0)
-    SessionsTable->setCurrentCell(0, 0);
   SessionsTable->setFocus();
 }
 
@@ -52,11 +53,22 @@ void TFRMCV::FolderChanged() {
 }
 
 void TFRMCV::Rescan() {
-  view_ = ReadClassView(session_.Folder(), key_ ? &*key_ : nullptr);
-  FolderLabel->setText(
-      FolderText(view_, QFile::decodeName(QByteArray::fromStdString(session_.Folder()))));
+  Rescans->Request(session_.Folder(), key_);
+}
+
+// A rescan's rows; one that ends after the view was left is not shown, nor followed.
+void TFRMCV::ShowView(const ClassView& view) {
+  if (!isVisible()) return;
+  view_ = view;
+  FolderLabel->setText(FolderText(view_, Folder()));
   ShowRows();
+  if (SessionsTable->currentRow() < 0 && SessionsTable->rowCount() > 0)
+    SessionsTable->setCurrentCell(0, 0);
   FollowFiles();
+}
+
+QString TFRMCV::Folder() const {
+  return QFile::decodeName(QByteArray::fromStdString(session_.Folder()));
 }
 
 ClassViewColumn TFRMCV::SortColumn() const {
@@ -110,21 +122,26 @@ void TFRMCV::ShowRows() {
   SessionsTable->verticalScrollBar()->setValue(scrolled);
 }
 
-// The folder and each session file and notebook in it: a save renames a draft over its session
-// file (the folder changes), a notebook grows where it is (the file changes).
+// The folders and each session file and notebook in them: a save renames a draft over its
+// session file (its folder changes), a notebook grows where it is (the file changes). Only what
+// came or went since the last rescan is added or removed; a file replaced by a save drops out of
+// the watcher by itself and is added again here.
 void TFRMCV::FollowFiles() {
-  if (!Watcher->files().isEmpty()) Watcher->removePaths(Watcher->files());
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(session_.Folder()));
-  if (!Watcher->directories().contains(folder)) Watcher->addPath(folder);
-  QStringList files;
+  const QString folder = Folder();
+  QSet<QString> wanted{folder};
   for (const ClassViewRow& row : view_.Rows) {
-    files << folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(row.FileName));
-    if (row.SessionReference.empty()) continue;
-    if (const auto notebook = NotebookFileName(session_.Folder(), row.SessionReference);
-        notebook && QFile::exists(QFile::decodeName(QByteArray::fromStdString(*notebook))))
-      files << QFile::decodeName(QByteArray::fromStdString(*notebook));
+    const QString file =
+        folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(row.FileName));
+    wanted << file << file.left(file.lastIndexOf(QLatin1Char('/')));
+    if (!row.NotebookFile.empty())
+      wanted << QFile::decodeName(QByteArray::fromStdString(row.NotebookFile));
   }
-  if (!files.isEmpty()) Watcher->addPaths(files);
+  const QStringList followed = Watcher->files() + Watcher->directories();
+  QStringList gone;
+  for (const QString& path : followed)
+    if (!wanted.remove(path)) gone << path;
+  if (!gone.isEmpty()) Watcher->removePaths(gone);
+  if (!wanted.isEmpty()) Watcher->addPaths(wanted.values());
 }
 
 void TFRMCV::HeaderClick(int column) {
@@ -166,6 +183,12 @@ void TFRMCV::OpenClick() {
   if (chosen.SessionReference.empty()) {
     InfoDialog(file + QStringLiteral(" cannot be opened: ") +
                QString::fromStdString(chosen.Problem));
+    return;
+  }
+  // The results are read from the class folder (the program's sessions folder), not from a
+  // student's own folder below it.
+  if (chosen.FileName.find('/') != std::string::npos) {
+    InfoDialog(file + QStringLiteral(" cannot be opened here: it lies in a student's folder."));
     return;
   }
   if (!viewed_.LoadSession(chosen.SessionReference)) {

@@ -60,4 +60,24 @@ if(NOT EXISTS "${SCRATCH}/class/key.csv"
    OR NOT errors MATCHES "Warning: the class key ./class/../class/key.csv is in the sessions folder class, where students can read it")
   message(FATAL_ERROR "no warning for a key in the sessions folder: ${errors}")
 endif()
+
+# A folder per student, the class named through %u: a folder for each row, by its login or else
+# its reference, each with its session; logins this computer does not know get the commands.
+file(WRITE "${SCRATCH}/logins.csv"
+  "reference,password,name,login\r\nGHI,pw1,Gil,vostrelin-test-nobody\r\nJKL,pw2,Jo,\r\n")
+execute_process(COMMAND "${TOOL}" create logins.csv --sessions "own/%u" --folder-per-student
+                        --supervisors root --key own-key.csv
+                WORKING_DIRECTORY "${SCRATCH}" RESULT_VARIABLE status OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "--folder-per-student: status ${status}\n${output}${errors}")
+endif()
+foreach(made own/vostrelin-test-nobody/GHI.qlx own/JKL/JKL.qlx)
+  if(NOT EXISTS "${SCRATCH}/${made}")
+    message(FATAL_ERROR "${made} was not made:\n${output}${errors}")
+  endif()
+endforeach()
+if(NOT output MATCHES "own/vostrelin-test-nobody: not yet vostrelin-test-nobody's own \\(this computer knows no user vostrelin-test-nobody\\); run as root:\nchown -R 'vostrelin-test-nobody' 'own/vostrelin-test-nobody'\n")
+  message(FATAL_ERROR "the commands to run are not named:\n${output}")
+endif()
 file(REMOVE_RECURSE "${SCRATCH}")

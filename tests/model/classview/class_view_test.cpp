@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -182,6 +184,116 @@ TEST(ClassView, AFolderThatCannotBeListedIsSaid) {
   const ClassView view = ReadClassView("Sessions");
   EXPECT_EQ(view.FolderProblem, "The folder Sessions cannot be read.");
   EXPECT_TRUE(view.Rows.empty());
+}
+
+// What a rescan asked of the file system: how many listings and stamps, and which files it read.
+struct CallLog {
+  int Listings = 0;
+  int Stamps = 0;
+  std::vector<std::string> Reads;  // file names, in the order read
+};
+
+// The real calls, each logged.
+ClassViewCalls LoggedCalls(CallLog& log) {
+  const ClassViewCalls real = FileSystemClassViewCalls();
+  ClassViewCalls calls;
+  calls.Folder.List = [&log, list = real.Folder.List](const std::string& folder) {
+    ++log.Listings;
+    return list(folder);
+  };
+  calls.Folder.Stamp = [&log, stamp = real.Folder.Stamp](const std::string& path) {
+    ++log.Stamps;
+    return stamp(path);
+  };
+  calls.ReadSessionParts = [&log, read = real.ReadSessionParts](const fs::path& path,
+                                                                TSessionRecord& record) {
+    log.Reads.push_back(path.filename().string());
+    return read(path, record);
+  };
+  calls.ReadSessionNotebook = [&log, read = real.ReadSessionNotebook](std::string_view folder,
+                                                                      std::string_view reference) {
+    log.Reads.push_back(std::string(reference) + ".notebook");
+    return read(folder, reference);
+  };
+  return calls;
+}
+
+// Moves the file's last write a second on, as a write a moment later would: two writes within
+// the file system's clock tick could otherwise share one time.
+void TouchLater(const fs::path& path) {
+  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+}
+
+// A file is read again only when its stamp changed: a notebook line alone reads the notebook and
+// not its session file; a save reads the session file with its notebook; what did not change is
+// not read at all, only stamped.
+TEST_F(ClassViewFolder, ARescanReadsAgainOnlyWhatChanged) {
+  CallLog log;
+  ClassViewScan scan(LoggedCalls(log));
+  scan.Rescan(Sessions);
+  std::sort(log.Reads.begin(), log.Reads.end());
+  EXPECT_EQ(log.Reads, (std::vector<std::string>{"BROKEN.qlx", "FRESH.qlx", "HUGE.notebook",
+                                                 "HUGE.qlx", "WORKED.notebook", "WORKED.qlx"}));
+
+  log = {};
+  const ClassView unchanged = scan.Rescan(Sessions);
+  EXPECT_EQ(log.Reads, std::vector<std::string>{});
+  EXPECT_EQ(log.Listings, 1);
+  EXPECT_EQ(log.Stamps, 4 + 3);  // each session file, and each session's notebook
+  EXPECT_DOUBLE_EQ(Row(unchanged, "WORKED").ConversionsPerPulse.value_or(0), 0.02);
+  EXPECT_EQ(Row(unchanged, "WORKED").Notes, Row(ReadClassView(Sessions), "WORKED").Notes);
+
+  log = {};
+  std::ofstream(Sessions / "WORKED.notebook", std::ios::app)
+      << NotebookLine(CountedLine{NotebookEvent::DecaySaved, "WORKED", 2, 35, 35, 0.07});
+  const ClassView noted = scan.Rescan(Sessions);
+  EXPECT_EQ(log.Reads, std::vector<std::string>{"WORKED.notebook"});
+  const ClassViewRow& worked = Row(noted, "WORKED");
+  EXPECT_DOUBLE_EQ(worked.ConversionsPerPulse.value_or(0), 0.07);
+  EXPECT_EQ(worked.Name, "Zo\xC3\xAB Worker");  // kept from the session file read before
+  EXPECT_EQ(worked.Notes, Row(ReadClassView(Sessions), "WORKED").Notes);
+  EXPECT_EQ(worked.Prompts, 2);
+
+  log = {};
+  auto fresh = CreatedRecord("FRESH");
+  fresh->SamplePrepared = true;
+  WriteSessionFile(*fresh);
+  TouchLater(Sessions / "FRESH.qlx");
+  WriteSessionFile(*CreatedRecord("NEW"));
+  fs::remove(Sessions / "BROKEN.qlx");
+  const ClassView saved = scan.Rescan(Sessions);
+  std::sort(log.Reads.begin(), log.Reads.end());
+  EXPECT_EQ(log.Reads, (std::vector<std::string>{"FRESH.qlx", "NEW.qlx"}));
+  EXPECT_TRUE(Row(saved, "FRESH").SamplePrepared);
+  std::vector<std::string> files;
+  for (const ClassViewRow& row : saved.Rows) files.push_back(row.FileName);
+  EXPECT_EQ(files, (std::vector<std::string>{"FRESH.qlx", "HUGE.qlx", "NEW.qlx", "WORKED.qlx"}));
+}
+
+// A folder per student: their session files are rows, one level down and no further; a hidden
+// folder (a server's snapshots) is not read, nor anything at a session file's name that is no
+// regular file.
+TEST_F(ClassViewFolder, SubfoldersAreReadOneLevelDownAndOnlyRegularFiles) {
+  fs::create_directories(Sessions / "anna" / "old");
+  fs::create_directories(Sessions / ".snapshot");
+  fs::create_directories(Sessions / "FOLDER.qlx");
+  ASSERT_EQ(::mkfifo((Sessions / "FIFO.qlx").c_str(), 0600), 0);
+  WriteSessionFile(*CreatedRecord("ANNA"));
+  fs::rename(Sessions / "ANNA.qlx", Sessions / "anna" / "ANNA.qlx");
+  WriteText(Sessions / "anna" / "ANNA.notebook",
+            NotebookLine(CountedLine{NotebookEvent::PromptSaved, "ANNA", 1, 25, 25, 0.03}));
+  fs::copy_file(Sessions / "anna" / "ANNA.qlx", Sessions / "anna" / "old" / "ANNA.qlx");
+  fs::copy_file(Sessions / "anna" / "ANNA.qlx", Sessions / ".snapshot" / "ANNA.qlx");
+
+  ::alarm(60);  // ends a test that would wait on the FIFO
+  const ClassView view = ReadClassView(Sessions);
+  ::alarm(0);
+  std::vector<std::string> files;
+  for (const ClassViewRow& row : view.Rows) files.push_back(row.FileName);
+  EXPECT_EQ(files, (std::vector<std::string>{"BROKEN.qlx", "FRESH.qlx", "HUGE.qlx", "WORKED.qlx",
+                                             "anna/ANNA.qlx"}));
+  EXPECT_DOUBLE_EQ(Row(view, "ANNA").ConversionsPerPulse.value_or(0), 0.03);
+  EXPECT_EQ(Row(view, "ANNA").NotebookFile, "Sessions/anna/ANNA.notebook");
 }
 
 // Rows A..D with values chosen so that each column gives another order; C knows no temperature,

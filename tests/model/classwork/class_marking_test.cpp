@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -162,16 +164,24 @@ std::string Section(const std::string& html, const std::string& id) {
   return html.substr(start, html.find("</section>", start) - start);
 }
 
+// The files not marked, by name, with why.
+std::map<std::string, std::string> NotMarked(const ClassMarks& marks) {
+  std::map<std::string, std::string> unreadable;
+  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
+  return unreadable;
+}
+
+// What the class folder holds that is no session, the short one named as it lies.
+std::map<std::string, std::string> FilesNoSession(const std::string& shortFile) {
+  return {{"DAMAGED.qlx", "damaged: values outside their ranges"},
+          {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
+          {shortFile, "wrong size: 1000 bytes, a session file has 663188"}};
+}
+
 TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
   const ClassMarks marks = MarkClass(scratch_.Path() / "Sessions");
   ASSERT_EQ(marks.FolderProblem, "");
-  std::map<std::string, std::string> unreadable;
-  for (const UnreadableFile& file : marks.Unreadable) unreadable[file.FileName] = file.Problem;
-  EXPECT_EQ(unreadable,
-            (std::map<std::string, std::string>{
-                {"DAMAGED.qlx", "damaged: values outside their ranges"},
-                {"OTHER.qlx", "not a Vostrelin session file (another program's, or damaged)"},
-                {"SHORT.qlx", "wrong size: 1000 bytes, a session file has 663188"}}));
+  EXPECT_EQ(NotMarked(marks), FilesNoSession("SHORT.qlx"));
   ASSERT_EQ(marks.Students.size(), 2u);  // in the order of the file names
   const StudentMarks& engine = marks.Students[0];
   EXPECT_EQ(engine.Reference, "ENGINE");
@@ -184,6 +194,30 @@ TEST_F(ClassFolder, ListsEveryFileThatIsNoSessionWithItsReasonAndMarksTheRest) {
   EXPECT_FALSE(fresh.SamplePrepared);
   EXPECT_EQ(fresh.Prompts + fresh.Decays + fresh.Analyses, 0);
   EXPECT_TRUE(fresh.Measurements.empty());
+}
+
+// A folder per student: the sessions one level down are marked with the notebooks beside them, a
+// file that is no session there is named with its folder; a FIFO or a folder at a session file's
+// name is passed over unopened (the alarm ends a test that would wait on the FIFO).
+TEST_F(ClassFolder, MarksStudentsFoldersOneLevelDownAndPassesOverWhatIsNoRegularFile) {
+  const fs::path folder = scratch_.Path() / "Sessions";
+  fs::create_directories(folder / "eva");
+  fs::create_directories(folder / "bo");
+  fs::create_directories(folder / "DIR.qlx");
+  for (const char* name : {"ENGINE.qlx", "ENGINE.notebook"})
+    fs::rename(folder / name, folder / "eva" / name);
+  fs::rename(folder / "SHORT.qlx", folder / "bo" / "SHORT.qlx");
+  ASSERT_EQ(::mkfifo((folder / "FIFO.qlx").c_str(), 0600), 0);
+
+  ::alarm(60);
+  const ClassMarks marks = MarkClass(folder);
+  ::alarm(0);
+  EXPECT_EQ(NotMarked(marks), FilesNoSession("bo/SHORT.qlx"));
+  ASSERT_EQ(marks.Students.size(), 2u);
+  const StudentMarks& engine = marks.Students[1];  // eva/ENGINE.qlx after FRESH.qlx
+  EXPECT_EQ(engine.Reference, "ENGINE");
+  ASSERT_EQ(engine.Measurements.size(), std::size_t(Measurements));
+  EXPECT_TRUE(engine.Measurements[0].TemperatureC.has_value());  // from its notebook
 }
 
 TEST_F(ClassFolder, TheCsvHoldsEachAnalysisWithItsChiSquaredMinimumAndEachStudentsEnergies) {

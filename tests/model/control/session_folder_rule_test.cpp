@@ -20,26 +20,49 @@ TEST(ChooseSessionFolder, OptionThenVariableThenWorkingFolderThenHome) {
     bool create;
   } cases[] = {
       {"terminal in a folder with Sessions/, as before",
-       {"", "", false, true, "/home/ann"},
+       {"", "", false, true, "/home/ann", FolderUse::Own, "ann"},
        "Sessions",
        false},
       {"menu start (--home) ignores ./Sessions",
-       {"", "", true, true, "/home/ann"},
+       {"", "", true, true, "/home/ann", FolderUse::Own, "ann"},
        "/home/ann/Vostrelin/Sessions",
        true},
       {"no ./Sessions: the home folder",
-       {"", "", false, false, "/home/ann"},
+       {"", "", false, false, "/home/ann", FolderUse::Own, "ann"},
        "/home/ann/Vostrelin/Sessions",
        true},
       {"the variable before ./Sessions and --home",
-       {"", "/lab/shared", true, true, "/home/ann"},
+       {"", "/lab/shared", true, true, "/home/ann", FolderUse::Own, "ann"},
        "/lab/shared",
        false},
       {"the option before the variable",
-       {"class", "/lab/shared", true, true, "/home/ann"},
+       {"class", "/lab/shared", true, true, "/home/ann", FolderUse::Own, "ann"},
        "class",
        false},
-      {"no home: ./Sessions, which must exist", {"", "", true, false, ""}, "Sessions", false},
+      {"no home: ./Sessions, which must exist",
+       {"", "", true, false, "", FolderUse::Own, "ann"},
+       "Sessions",
+       false},
+      {"%u in the option: the student's own folder",
+       {"/srv/lab/Sessions/%u", "", false, true, "/home/ann", FolderUse::Own, "ann"},
+       "/srv/lab/Sessions/ann",
+       false},
+      {"%u in the variable: the supervisor's class is the folder above",
+       {"", "/srv/lab/Sessions/%u", false, true, "/home/ann", FolderUse::Class, "ann"},
+       "/srv/lab/Sessions",
+       false},
+      {"%u within a part: the class is the folder above that part",
+       {"Sessions/%u-lab", "", false, true, "/home/ann", FolderUse::Class, "ann"},
+       "Sessions",
+       false},
+      {"%u twice, put in at both places",
+       {"/srv/%u/Sessions-%u", "", false, true, "/home/ann", FolderUse::Own, "ann"},
+       "/srv/ann/Sessions-ann",
+       false},
+      {"without a login: %u stays, to be told missing",
+       {"/srv/%u", "", false, true, "/home/ann", FolderUse::Own, ""},
+       "/srv/%u",
+       false},
   };
   for (const auto& c : cases) {
     const SessionFolderChoice choice = ChooseSessionFolder(c.sources);
@@ -83,8 +106,8 @@ TEST(PrepareSessionFolder, ReadyFoldersPassAndUnusableOnesAreNamedInTheMessage) 
   }
   EXPECT_FALSE(fs::exists("shared"));
   // Marking only reads: a folder that takes no file is fine, anything else is checked as before.
-  EXPECT_EQ(PrepareSessionFolder({"/proc", false}, FolderUse::Reading), "");
-  EXPECT_EQ(PrepareSessionFolder({"a-file", false}, FolderUse::Reading).substr(0, 23),
+  EXPECT_EQ(PrepareSessionFolder({"/proc", false}, FolderAccess::Reading), "");
+  EXPECT_EQ(PrepareSessionFolder({"a-file", false}, FolderAccess::Reading).substr(0, 23),
             "a-file is not a folder.");
 }
 

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -86,9 +89,13 @@ class ClassViewTest : public QObject {
     QTRY_VERIFY(screen->isActiveWindow());
   }
 
+  // Until the rescan under way has shown its rows.
+  void WaitForRescan() { QTRY_VERIFY(!cv_->Rescans->Busy()); }
+
   void OpenClassView() {
     QTest::mouseClick(su_->ClassViewButton, Qt::LeftButton);
     Arrive(cv_);
+    WaitForRescan();
   }
 
  private slots:
@@ -187,6 +194,7 @@ class ClassViewTest : public QObject {
 
     QTest::mouseClick(results->ReturnButton, Qt::LeftButton);
     Arrive(cv_);
+    WaitForRescan();
     QCOMPARE(Chosen(), QStringLiteral("CARL"));
     QCOMPARE(FileBytes(SessionFilePath("CARL")), before);
     QVERIFY(!fs::exists("Sessions/CARL.qlx.lock"));
@@ -215,6 +223,21 @@ class ClassViewTest : public QObject {
     QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{cv_});
   }
 
+  // A student's own folder is read one level down; its session shows but opens only from there.
+  void aSessionInAStudentsFolderIsARowThatSaysWhereItLies() {
+    fs::create_directory("Sessions/dora");
+    WriteSessionFile(*Worked("DORA", 1));
+    fs::rename("Sessions/DORA.qlx", "Sessions/dora/DORA.qlx");
+    OpenClassView();
+    QCOMPARE(References(), (QStringList{"ANNA", "BEN", "CARL", "DORA"}));
+    QCOMPARE(Cell(RowOf(QStringLiteral("DORA")), AnalysesColumn), QStringLiteral("1"));
+    cv_->SessionsTable->setCurrentCell(RowOf(QStringLiteral("DORA")), 0);
+    QTest::mouseClick(cv_->OpenButton, Qt::LeftButton);
+    QCOMPARE(bench_->recorder.infos,
+             QStringList{"dora/DORA.qlx cannot be opened here: it lies in a student's folder."});
+    QVERIFY(cv_->Watcher->directories().contains(QStringLiteral("Sessions/dora")));
+  }
+
   // The timed rescan finds a new session and keeps the order and the chosen row.
   void theRescanKeepsTheSortAndTheChosenRow() {
     OpenClassView();
@@ -225,12 +248,47 @@ class ClassViewTest : public QObject {
     cv_->SessionsTable->setCurrentCell(RowOf(QStringLiteral("CARL")), 0);
     WriteSessionFile(*Worked("ABBY", 3));
     cv_->Rescan();  // what the timer calls
+    WaitForRescan();
     QCOMPARE(References(), (QStringList{"ABBY", "ANNA", "CARL", "BEN"}));
     QCOMPARE(Chosen(), QStringLiteral("CARL"));
 
     QTest::mouseClick(cv_->ReturnButton, Qt::LeftButton);  // no following once left
     QVERIFY(!cv_->RescanTimer->isActive());
     QVERIFY(cv_->Watcher->files().isEmpty());
+  }
+
+  // A rescan that takes long (a slow share, a file slow to read) never holds the window: while it
+  // is held inside its reading, the table answers the keys and sorts, and the rows it finds show
+  // once it ends.
+  void theWindowNeverWaitsForARescan() {
+    OpenClassView();
+    QCOMPARE(Chosen(), QStringLiteral("ANNA"));
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto held = std::make_shared<std::atomic<int>>(0);
+    ClassViewCalls calls = FileSystemClassViewCalls();
+    calls.ReadSessionParts = [released, held, read = calls.ReadSessionParts](
+                                 const fs::path& path, TSessionRecord& record) {
+      ++*held;
+      released.wait_for(std::chrono::seconds(20));  // never for ever, should the test fail
+      return read(path, record);
+    };
+    cv_->Rescans->UseCalls(calls);
+    WriteSessionFile(*Worked("ABBY", 3));
+    cv_->Rescan();  // returns at once
+    QTRY_VERIFY(*held > 0);
+
+    QVERIFY(cv_->Rescans->Busy());
+    QTest::keyClick(cv_->SessionsTable, Qt::Key_Down);
+    QCOMPARE(Chosen(), QStringLiteral("BEN"));
+    ClickHeader(ReferenceColumn);  // the reference backwards
+    QCOMPARE(References(), (QStringList{"CARL", "BEN", "ANNA"}));
+    QVERIFY(cv_->Rescans->Busy());
+
+    release.set_value();
+    WaitForRescan();
+    QCOMPARE(References(), (QStringList{"CARL", "BEN", "ANNA", "ABBY"}));
+    QCOMPARE(Chosen(), QStringLiteral("BEN"));
   }
 
   // Through the real windows: another program's saves reach the view by the file system's

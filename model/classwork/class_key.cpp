@@ -11,6 +11,7 @@
 #include "model/classwork/roster.h"
 #include "model/text/csv_text.h"
 #include "model/text/latin1.h"
+#include "model/text/number_text.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ std::string Cell(const std::vector<std::string>& fields, std::optional<std::size
 }  // namespace
 
 std::string KeyValueText(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return {text, end};
+  return ShortestText(value);
 }
 
 std::string DefaultClassKeyPath(const std::string& rosterPath) {

@@ -7,6 +7,7 @@
 #include "model/classwork/marks_text.h"
 #include "model/classwork/truth_check.h"
 #include "model/common/program_version.h"
+#include "model/text/number_text.h"
 
 namespace {
 

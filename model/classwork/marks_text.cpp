@@ -1,21 +1,12 @@
 #include "model/classwork/marks_text.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "model/text/number_text.h"
 
 std::string DecimalText(std::optional<double> value, int decimals) {
   if (!value || !std::isfinite(*value)) return {};
-  char buffer[64];
-  const auto result = std::to_chars(std::begin(buffer), std::end(buffer), *value,
-                                    std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return {};
-  return {std::begin(buffer), result.ptr};
-}
-
-std::string ShortestText(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
-  return {std::begin(buffer), result.ptr};
+  return FixedText(*value, decimals);
 }
 
 std::string HtmlEscaped(std::string_view text) {

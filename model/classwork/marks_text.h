@@ -11,8 +11,5 @@
 // not finite.
 std::string DecimalText(std::optional<double> value, int decimals);
 
-// The value in the fewest digits that read back as it ("5", "0.5", "12.25").
-std::string ShortestText(double value);
-
 // The text with &, <, >, " and ' written as character references, for HTML and SVG.
 std::string HtmlEscaped(std::string_view text);

@@ -1,11 +1,11 @@
 #include "model/classwork/parameter_variation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "model/creation/session_parameters.h"
+#include "model/text/number_text.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ std::int64_t Hundredths(float value, bool roundUp) {
   const double nearest = std::round(scaled);
   if (std::abs(scaled - nearest) < 1e-3) return static_cast<std::int64_t>(nearest);
   return static_cast<std::int64_t>(roundUp ? std::ceil(scaled) : std::floor(scaled));
-}
-
-std::string ShortestText(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return {text, end};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/classwork/marks_text.h"
+#include "model/text/number_text.h"
 
 namespace {
 

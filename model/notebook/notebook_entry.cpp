@@ -1,11 +1,11 @@
 #include "model/notebook/notebook_entry.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "model/common/program_version.h"
 #include "model/notebook/notebook_schema.h"
+#include "model/text/number_text.h"
 
 std::string IsoUtcTime(NotebookTime time) {
   using namespace std::chrono;
@@ -31,11 +31,7 @@ NotebookEntry BeginEntry(std::string_view event, const TSessionRecord& record, N
 
 NotebookEntry Decimal(float value) {
   if (!std::isfinite(value)) return nullptr;
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = 0.0;
-  std::from_chars(text, written.ptr, shortest);
-  return shortest;
+  return *ReadNumber(ShortestText(value));
 }
 
 NotebookEntry ValueOrNull(const std::optional<double>& value) {

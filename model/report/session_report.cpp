@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/text/number_text.h"
 #include "session/file_replacement.h"
 
 namespace {
@@ -101,14 +102,10 @@ std::string ReportFloat(float value) {
   if (std::isnan(value)) return RightAligned("NaN");
   if (std::isinf(value)) return RightAligned(value < 0 ? "-Inf" : "Inf");
   if (value == 0.0f) value = 0.0f;  // no "-" for negative zero
-  // to_chars, unlike printf, ignores the locale the windowing toolkit sets, so the point stays
-  // "."; the float widens to double exactly, so the digits are those of the stored value.
-  std::array<char, 32> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                 static_cast<double>(value), std::chars_format::scientific, 9)
-                       .ptr;
+  // The point stays "." whatever the locale the windowing toolkit sets; the float widens to
+  // double exactly, so the digits are those of the stored value.
   std::string text(value < 0 ? "" : " ");
-  text.append(digits.data(), end);
+  text += ScientificText(static_cast<double>(value), 9);
   // float32 magnitudes lie between 1.4E-45 and 3.4E+38: the exponent always has two digits.
   std::replace(text.begin(), text.end(), 'e', 'E');
   return text;

@@ -1,10 +1,10 @@
 #include "model/text/fixed_point_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "model/text/number_text.h"
 
 namespace {
 
@@ -25,13 +25,9 @@ std::string FixedPointTextOf(Real value, int decimals) {
   if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   const auto kept = static_cast<std::size_t>(std::max(decimals, 0));
 
-  // The shortest fixed-point decimal that reads back as the value: at most 309 integer digits
-  // for a double, and to_chars never depends on the locale.
-  std::array<char, 400> buffer;
-  const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                  std::chars_format::fixed)
-                        .ptr;
-  const std::string_view shortest(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // The shortest fixed-point decimal that reads back as the value.
+  const std::string shortestText = ShortestFixedText(std::fabs(value));
+  const std::string_view shortest(shortestText);
   const std::size_t point = std::min(shortest.find('.'), shortest.size());
   const std::string_view whole = shortest.substr(0, point);
   const std::string_view fraction = shortest.substr(std::min(point + 1, shortest.size()));

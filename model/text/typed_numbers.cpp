@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "model/text/number_text.h"
 
 namespace {
 
@@ -79,21 +80,11 @@ std::optional<float> ReadDecimal(std::string_view text) {
   SkipSign(text, position);
   if (!IsUnsignedDecimal(text, position)) return std::nullopt;
 
-  // from_chars is independent of the locale, so "." is the decimal point whatever the desktop
-  // language; it takes no "+", which is why the sign was read above.
-  double magnitude = 0.0;
-  const auto result = std::from_chars(text.data() + position, text.data() + text.size(), magnitude,
-                                      std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Beyond a double's range: a negative exponent means a value too close to zero to hold,
-    // anything else one too large for any range.
-    const bool tiny =
-        text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
-    magnitude = tiny ? 0.0 : HUGE_VAL;
-  } else if (result.ec != std::errc()) {
-    return std::nullopt;
-  }
-  return static_cast<float>(negative ? -magnitude : magnitude);
+  // "." is the decimal point whatever the desktop language. Beyond a double's range the
+  // magnitude reads as infinity or as zero (or a subnormal, zero as a float).
+  const std::optional<double> magnitude = ReadNumber(text.substr(position));
+  if (!magnitude) return std::nullopt;
+  return static_cast<float>(negative ? -*magnitude : *magnitude);
 }
 
 float ReadRealWithin(std::string_view text, double low, double high) {

@@ -22,8 +22,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   UseFormFont();
   InstallScreenAccessibility();
-  if (WantsHighContrast(commandLine, std::getenv(HighContrastVariable)))
-    UseAppearance(HighContrastAppearance());
+  const Appearance& appearance = WantsHighContrast(commandLine, std::getenv(HighContrastVariable))
+                                     ? HighContrastAppearance()
+                                     : AquaAppearance();
+  const ToolkitLook look(appearance);
   // A missing first argument counts as the empty text; further arguments are ignored.
   const QString firstArgument = QCoreApplication::arguments().value(1);
   // The supervisor works on the whole class: the folder above a student's own ("%u").
@@ -39,8 +41,8 @@ int main(int argc, char* argv[]) {
   }
   SeedRandom(Seams().MillisecondTicks());
 
-  Program program(sessions.Folder);
+  Program program(sessions.Folder, appearance);
   program.CreateScreens(firstArgument);
   program.Startup->show();
-  return QApplication::exec();  // runs until TerminateProgram ends the process
+  return QApplication::exec();  // runs until the manager's TerminateProgram ends the process
 }

@@ -20,12 +20,13 @@ constexpr std::chrono::seconds WindowAnswerInterval{5};
 
 }  // namespace
 
-Program::Program(std::string sessionFolder)
+Program::Program(std::string sessionFolder, const Appearance& appearance)
     : Lab(std::move(sessionFolder)),
       ViewedSession(Lab.Folder()),
+      Manager(appearance),
       Keeper([this] { Lab.RefreshLock(LockClock::now()); }, BootClockNow, LockRefreshInterval,
              StaleLockAge),
-      releaseLock_([this] {
+      releaseLock_(Manager.Termination(), [this] {
         Keeper.Stop();  // no refresh may write the lock again once it is gone
         Lab.ReleaseLock();
       }) {

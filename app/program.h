@@ -8,6 +8,7 @@
 
 #include "app/lock_keeper.h"
 #include "model/lab/lab_session.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/dialogs.h"
 #include "screens/shell/program_state.h"
 #include "screens/shell/screen_manager.h"
@@ -25,16 +26,18 @@ class TFRMRS;
 class TFRMAA;
 class TFRMCV;
 
-// One run of the program: the session it works on, its flags, the screen manager and the eleven
-// screens, one instance each, alive for the whole run; the class view shows a student's results
-// on a results screen of its own, over a session opened read-only beside the program's. Each screen
-// is handed at its creation what it works on; nothing of the run is kept anywhere else. While a
-// student's session is open the program refreshes its lock every minute from a thread of its own
-// (as long as the window answers), and releases it when the program ends.
+// One run of the program: the session it works on, its flags, the screen manager (with the
+// appearance and the work before termination) and the eleven screens, one instance each, alive for
+// the whole run; the class view shows a student's results on a results screen of its own, over a
+// session opened read-only beside the program's. Each screen is handed at its creation what it
+// works on; nothing of the run is kept anywhere else. While a student's session is open the program
+// refreshes its lock every minute from a thread of its own (as long as the window answers), and
+// releases it when the program ends.
 class Program {
  public:
-  // The session starts all zero bytes, the flags cleared; no screen exists yet.
-  explicit Program(std::string sessionFolder);
+  // The session starts all zero bytes, the flags cleared; no screen exists yet. The screens
+  // will be built and drawn in the appearance.
+  explicit Program(std::string sessionFolder, const Appearance& appearance = AquaAppearance());
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -69,5 +72,6 @@ class Program {
   std::unique_ptr<TFRMRS> StudentResults;
 
  private:
-  BeforeTermination releaseLock_;  // TerminateProgram ends the process without destructors
+  // The manager's TerminateProgram ends the process without destructors.
+  BeforeTermination releaseLock_;
 };

@@ -38,9 +38,10 @@ void ReplaceDialogs() {
   Seams().Note = [](const QString&) {};
 }
 
-// Walks the road in a fresh temporary working folder, saving each picture into the output
-// folder. Returns whether every picture was written.
-bool RenderInto(const QDir& output) {
+// Walks the road in a fresh temporary working folder in the appearance, saving each picture
+// into the output folder. Returns whether every picture was written.
+bool RenderInto(const QDir& output, const Appearance& appearance) {
+  const ToolkitLook look(appearance);
   if (!output.exists() && !QDir().mkpath(output.path())) {
     Errors() << "cannot create " << output.path() << Qt::endl;
     return false;
@@ -52,15 +53,16 @@ bool RenderInto(const QDir& output) {
     return false;
   }
   bool saved = true;
-  const QString failure = RunScreenshotRoad([&](ScreenForm& screen, const QString& name) {
-    const QString path = output.filePath(name + QStringLiteral(".png"));
-    if (screen.grab().save(path, "PNG")) {
-      Errors() << "wrote " << path << Qt::endl;
-    } else {
-      Errors() << "cannot write " << path << Qt::endl;
-      saved = false;
-    }
-  });
+  const QString failure =
+      RunScreenshotRoad(appearance, [&](ScreenForm& screen, const QString& name) {
+        const QString path = output.filePath(name + QStringLiteral(".png"));
+        if (screen.grab().save(path, "PNG")) {
+          Errors() << "wrote " << path << Qt::endl;
+        } else {
+          Errors() << "cannot write " << path << Qt::endl;
+          saved = false;
+        }
+      });
   if (!failure.isEmpty()) Errors() << "stopped: " << failure << Qt::endl;
   return saved && failure.isEmpty();
 }
@@ -78,7 +80,9 @@ int main(int argc, char* argv[]) {
 
   UseFormFont();
   ReplaceDialogs();
-  if (!RenderInto(output)) return 1;
-  UseAppearance(HighContrastAppearance());
-  return RenderInto(QDir(output.filePath(QStringLiteral("high-contrast")))) ? 0 : 1;
+  if (!RenderInto(output, AquaAppearance())) return 1;
+  return RenderInto(QDir(output.filePath(QStringLiteral("high-contrast"))),
+                    HighContrastAppearance())
+             ? 0
+             : 1;
 }

@@ -53,7 +53,8 @@ constexpr int SecondDecayCelsius = 40;
 
 class Road {
  public:
-  explicit Road(TakePicture take) : take_(std::move(take)) {}
+  Road(const Appearance& appearance, TakePicture take)
+      : appearance_(appearance), take_(std::move(take)) {}
 
   QString Run() {
     const bool walked = CreateSession() && LogIn() && PrepareSample() && RecordPrompt() &&
@@ -74,7 +75,7 @@ class Road {
   bool Start(const QString& firstArgument, bool pictureStartup) {
     program_.reset();
     SeedRandom(RoadSeed);
-    program_ = std::make_unique<Program>(WorkingSessionFolder);
+    program_ = std::make_unique<Program>(WorkingSessionFolder, appearance_);
     program_->CreateScreens(firstArgument);
     TFRMSP& startup = *program_->Startup;
     startup.Timer1->stop();  // the ticks are given below, none by the clock
@@ -161,7 +162,7 @@ class Road {
   }
 
   static bool AtRest(const TFRMTC& tc) {
-    const QColor rest = CurrentAppearance().Lamps.Rest;
+    const QColor rest = tc.Look().Lamps.Rest;
     return tc.Shape1->Colour() == rest && tc.Shape2->Colour() == rest &&
            tc.Shape3->Colour() == rest;
   }
@@ -366,6 +367,7 @@ class Road {
     return Expect(QFile::exists(QStringLiteral("export.txt")), QStringLiteral("no report"));
   }
 
+  const Appearance& appearance_;
   TakePicture take_;
   std::unique_ptr<Program> program_;
   QString failure_;
@@ -373,6 +375,6 @@ class Road {
 
 }  // namespace
 
-QString RunScreenshotRoad(const TakePicture& take) {
-  return Road(take).Run();
+QString RunScreenshotRoad(const Appearance& appearance, const TakePicture& take) {
+  return Road(appearance, take).Run();
 }

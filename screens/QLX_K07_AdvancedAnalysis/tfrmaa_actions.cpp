@@ -98,7 +98,7 @@ void TFRMAA::ShowGlobalFit() {
 void TFRMAA::ShowDecays() {
   QChart* chart = DecayChart->chart();
   chart->removeAllSeries();
-  const ChartColours& colours = CurrentAppearance().Chart;
+  const ChartColours& colours = Look().Chart;
   QList<QAbstractSeries*> named;
   std::vector<double> times;
   std::vector<double> counts;
@@ -142,7 +142,7 @@ void TFRMAA::ShowDecays() {
 void TFRMAA::ShowArrhenius() {
   QChart* chart = ArrheniusChart->chart();
   chart->removeAllSeries();
-  const ChartColours& colours = CurrentAppearance().Chart;
+  const ChartColours& colours = Look().Chart;
   const std::vector<ArrheniusPoint> linked =
       fit_ ? LinkedArrheniusPoints(*fit_) : std::vector<ArrheniusPoint>{};
   std::vector<double> xs;

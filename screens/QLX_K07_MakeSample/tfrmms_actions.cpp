@@ -111,8 +111,8 @@ void TFRMMS::DrawSpectra() {
 }
 
 void TFRMMS::RenderSpectra() {
-  const std::optional<SpectraReadouts> readouts = ::DrawSpectra(
-      plot_, session_.Session, prep_.Range, prep_.CursorWavelength, CurrentAppearance().Plots);
+  const std::optional<SpectraReadouts> readouts =
+      ::DrawSpectra(plot_, session_.Session, prep_.Range, prep_.CursorWavelength, Look().Plots);
   DescribePlot(PaintBox1, QStringLiteral("Spectra"),
                SpectraText(session_.Session, prep_.Range, prep_.CursorWavelength));
   if (!readouts) return;

@@ -68,7 +68,7 @@ void TFRMRS::ShowPlot() {
   const ArrheniusFit& fit = results_.Fit;
   const auto add = [&](QXYSeries* series) { AddSeries(chart, series, axisX_, axisY_); };
 
-  const ChartColours& colours = CurrentAppearance().Chart;
+  const ChartColours& colours = Look().Chart;
   auto* points = new QScatterSeries();
   points->setMarkerSize(7);
   points->setColor(colours.Points);

@@ -65,7 +65,7 @@ void TFRMSC::CreateControls() {
   Edit4->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   Edit4->setAlignment(Qt::AlignCenter);
   QPalette hintColours = Edit4->palette();
-  hintColours.setColor(QPalette::Text, CurrentAppearance().Hint);
+  hintColours.setColor(QPalette::Text, Look().Hint);
   Edit4->setPalette(hintColours);
 
   CheckBox1 = NewStateBox("CheckBox1", QStringLiteral("Sample preparation"), this);

@@ -219,7 +219,7 @@ void TFRMSC::Button10Click() {
 }
 
 void TFRMSC::Button11Click() {
-  TerminateProgram();
+  screens_.Termination().TerminateProgram();
 }
 
 void TFRMSC::Button12Click() {

@@ -14,10 +14,9 @@
 
 TFRMSP::TFRMSP(QString firstArgument, ProgramState& state, ScreenManager& screens)
     : ScreenForm(QStringLiteral("Qelti Limited - Vostrelin Temperature Behaviour Experiment"),
-                 QSize(620, 600), FormColour::Plain),
+                 screens, QSize(620, 600), FormColour::Plain),
       firstArgument_(std::move(firstArgument)),
-      state_(state),
-      screens_(screens) {
+      state_(state) {
   Image1 = Named(new QLabel(this), QStringLiteral("Image1"));
   Image1->setPixmap(StartupPicture());
 

@@ -43,6 +43,5 @@ class TFRMSP : public ScreenForm {
 
   QString firstArgument_;
   ProgramState& state_;
-  ScreenManager& screens_;
   int counter_ = 0;
 };

@@ -31,9 +31,8 @@ QPushButton* NewEnterButton(const char* name, const QString& caption, QWidget* f
 }  // namespace
 
 TFRMSU::TFRMSU(LabSession& session, ScreenManager& screens)
-    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation")),
-      session_(session),
-      screens_(screens) {
+    : ScreenForm(QStringLiteral("Qelti - Vostrelin Experiment - Session File Creation"), screens),
+      session_(session) {
   CreateControls();
   NameControls(this, SessionCreationNames);
   SetTabOrder();

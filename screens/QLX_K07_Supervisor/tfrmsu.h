@@ -93,7 +93,6 @@ class TFRMSU : public ScreenForm {
 
  private:
   LabSession& session_;
-  ScreenManager& screens_;
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();

@@ -103,7 +103,7 @@ void TFRMSU::ReshowAcceptedParameters(int count) {
 }
 
 void TFRMSU::Button2Click() {
-  TerminateProgram();
+  screens_.Termination().TerminateProgram();
 }
 
 void TFRMSU::ComboBox1KeyPress(int key) {

@@ -35,8 +35,8 @@ QComboBox* NewList(const char* name, QWidget* parent) {
   return Named(new QComboBox(parent), QString::fromLatin1(name));
 }
 
-StatusLamp* NewLamp(const char* name, QWidget* parent) {
-  return Named(new StatusLamp(parent), QString::fromLatin1(name));
+StatusLamp* NewLamp(const char* name, ScreenForm* form) {
+  return Named(new StatusLamp(form->Look().Lamps, form), QString::fromLatin1(name));
 }
 
 // A titled group of radio buttons in one column, named prefix1, prefix2, ...

@@ -162,7 +162,7 @@ void TFRMTC::ResetMeasurementControls() {
   Rg4Button[1]->setChecked(true);
   Rg5Button[2]->setChecked(true);
   Rg6Button[1]->setChecked(true);
-  for (StatusLamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetColour(CurrentAppearance().Lamps.Rest);
+  for (StatusLamp* lamp : {Shape1, Shape2, Shape3}) lamp->SetColour(Look().Lamps.Rest);
   UpDown1->SetPosition(1);
   UpDown1->setEnabled(false);
 }
@@ -364,7 +364,7 @@ void TFRMTC::ShowMovement(const TMovement& movement, StatusLamp* lamp, QLabel* l
                           const QString& text) {
   if (!movement.Moved) return;
   // Blinks between the two moving colours (red and maroon on the aqua forms).
-  const LampColours& colours = CurrentAppearance().Lamps;
+  const LampColours& colours = Look().Lamps;
   lamp->SetColour(movement.Arrived                   ? colours.Rest
                   : lamp->Colour() == colours.Moving ? colours.MovingAlternate
                                                      : colours.Moving);
@@ -382,7 +382,7 @@ void TFRMTC::Timer1Timer() {
 }
 
 void TFRMTC::MeasurementTick() {
-  const PlotColours& colours = CurrentAppearance().Plots;
+  const PlotColours& colours = Look().Plots;
   const bool cleared = !display_.PlotReady;  // a change the student made: told at once
   if (cleared) ClearPlot(display_, colours);
   const TSettingsProgress progress = EngineTick(instrument_, Prompt());

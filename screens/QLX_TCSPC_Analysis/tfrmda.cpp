@@ -57,7 +57,7 @@ TFRMDA::TFRMDA(LabSession& session, ScreenManager& screens)
   NameControls(this, DecayAnalysisNames);
 
   ClearAnalysis(*analysis_);
-  DrawDecayAnalysisPlots(*plots_, *analysis_, CurrentAppearance().Plots);
+  DrawDecayAnalysisPlots(*plots_, *analysis_, Look().Plots);
   ConnectHandlers();
   SetTabOrder();
 }

@@ -38,7 +38,7 @@ void TFRMDA::RefreshDecayAnalysis() {
 }
 
 void TFRMDA::DrawDecayAnalysis() {
-  DrawDecayAnalysisPlots(*plots_, *analysis_, CurrentAppearance().Plots);
+  DrawDecayAnalysisPlots(*plots_, *analysis_, Look().Plots);
   PaintBox1->update();
   PaintBox2->update();
   ShowRanges();
@@ -108,11 +108,11 @@ void TFRMDA::PaintBox1Click(QPoint position) {
 }
 
 void TFRMDA::PaintBox1Paint() {
-  DrawDataPlot(plots_->Data, *analysis_, CurrentAppearance().Plots);
+  DrawDataPlot(plots_->Data, *analysis_, Look().Plots);
 }
 
 void TFRMDA::PaintBox2Paint() {
-  DrawResidualPlot(plots_->Residuals, *analysis_, CurrentAppearance().Plots);
+  DrawResidualPlot(plots_->Residuals, *analysis_, Look().Plots);
 }
 
 void TFRMDA::Button3Click() {

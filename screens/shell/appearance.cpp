@@ -88,9 +88,6 @@ QPalette ToolkitPalette(const Appearance& appearance) {
   return palette;
 }
 
-const Appearance* current = nullptr;
-QString toolkitStyle;  // the style the application had before an appearance replaced it
-
 }  // namespace
 
 const Appearance& AquaAppearance() {
@@ -103,19 +100,15 @@ const Appearance& HighContrastAppearance() {
   return contrast;
 }
 
-void UseAppearance(const Appearance& appearance) {
-  if (appearance.SetsToolkitColours()) {
-    if (toolkitStyle.isEmpty()) toolkitStyle = QApplication::style()->name();
-    QApplication::setStyle(new OutlinedStyle(toolkitStyle, appearance.Outline));
-    QApplication::setPalette(ToolkitPalette(appearance));
-  } else if (!toolkitStyle.isEmpty()) {  // back from one that did
-    QApplication::setStyle(QStyleFactory::create(toolkitStyle));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    toolkitStyle.clear();
-  }
-  current = &appearance;
+ToolkitLook::ToolkitLook(const Appearance& appearance) {
+  if (!appearance.SetsToolkitColours()) return;
+  toolkitStyle_ = QApplication::style()->name();
+  QApplication::setStyle(new OutlinedStyle(toolkitStyle_, appearance.Outline));
+  QApplication::setPalette(ToolkitPalette(appearance));
 }
 
-const Appearance& CurrentAppearance() {
-  return current != nullptr ? *current : AquaAppearance();
+ToolkitLook::~ToolkitLook() {
+  if (toolkitStyle_.isEmpty()) return;
+  QApplication::setStyle(QStyleFactory::create(toolkitStyle_));
+  QApplication::setPalette(QApplication::style()->standardPalette());
 }

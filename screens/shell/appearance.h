@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "model/plot/plot_colours.h"
 
@@ -20,7 +21,8 @@ struct ChartColours {
 };
 
 // How the program looks: its own aqua forms, or high contrast. One is chosen at start from the
-// command line or the environment and holds for the whole run; nothing is remembered.
+// command line or the environment and holds for the whole run; nothing is remembered. The
+// program hands it to its screen manager, from which each screen takes it.
 //
 // High contrast meets WCAG 2.1's enhanced contrast: every text at least 7:1 against its
 // background, traces, control outlines and the focus mark at least 3:1 (contrast ratio
@@ -54,8 +56,16 @@ struct Appearance {
 const Appearance& AquaAppearance();
 const Appearance& HighContrastAppearance();
 
-// Makes the appearance the one the screens are built and drawn in, and gives the application
-// its palette and control outlines. Call after the application object exists and before the
-// screens are created; the aqua appearance leaves the application untouched.
-void UseAppearance(const Appearance& appearance);
-const Appearance& CurrentAppearance();
+// Gives the application the appearance's palette and control outlines for as long as it lives,
+// and the toolkit's own look back when it ends. Made after the application object exists and
+// before the screens; the aqua appearance leaves the application untouched.
+class ToolkitLook {
+ public:
+  explicit ToolkitLook(const Appearance& appearance);
+  ~ToolkitLook();
+  ToolkitLook(const ToolkitLook&) = delete;
+  ToolkitLook& operator=(const ToolkitLook&) = delete;
+
+ private:
+  QString toolkitStyle_;  // the style the application had before; empty when left untouched
+};

@@ -77,12 +77,6 @@ LockChoice RealChooseLock(const QString& text, bool mayTakeOver) {
   return LockChoice::Cancel;
 }
 
-// The BeforeTermination objects alive, oldest first.
-std::vector<BeforeTermination*>& TerminationWork() {
-  static std::vector<BeforeTermination*> living;
-  return living;
-}
-
 bool RealOpenUrl(const QUrl& url) {
   return QDesktopServices::openUrl(url);
 }
@@ -190,16 +184,17 @@ void LogNote(const QString& text) {
   Seams().Note(text);
 }
 
-void TerminateProgram() {
+void TerminationWork::TerminateProgram() const {
   LogNote(QStringLiteral("Program terminated"));
-  for (BeforeTermination* work : TerminationWork()) work->work_();
+  for (BeforeTermination* work : living_) work->work_();
   Seams().EndProcess(0);
 }
 
-BeforeTermination::BeforeTermination(std::function<void()> work) : work_(std::move(work)) {
-  TerminationWork().push_back(this);
+BeforeTermination::BeforeTermination(TerminationWork& list, std::function<void()> work)
+    : list_(list), work_(std::move(work)) {
+  list_.living_.push_back(this);
 }
 
 BeforeTermination::~BeforeTermination() {
-  std::erase(TerminationWork(), this);
+  std::erase(list_.living_, this);
 }

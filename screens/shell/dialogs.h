@@ -81,20 +81,36 @@ bool OpenInBrowser(const QUrl& url);
 // Activity notes at fixed events. Kept nowhere unless VOSTRELIN_NOTES is set in the
 // environment, in which case they are printed to standard error.
 void LogNote(const QString& text);
-// Ends the program at once with exit code 0. Nothing is saved and nothing is asked; what each
-// living BeforeTermination holds is done first.
-void TerminateProgram();
+class BeforeTermination;
 
-// Work done when TerminateProgram ends the process, which runs no destructor, for as long as
-// the object lives: the program releases its session's lock there.
+// The work to do before the program ends at once, which runs no destructor: one list for each
+// run of the program, kept by its screen manager.
+class TerminationWork {
+ public:
+  TerminationWork() = default;
+  TerminationWork(const TerminationWork&) = delete;
+  TerminationWork& operator=(const TerminationWork&) = delete;
+
+  // Ends the program at once with exit code 0. Nothing is saved and nothing is asked; what each
+  // living BeforeTermination of this list holds is done first, oldest first.
+  void TerminateProgram() const;
+
+ private:
+  friend class BeforeTermination;
+  std::vector<BeforeTermination*> living_;
+};
+
+// Work done when the list's TerminateProgram ends the process, for as long as the object lives:
+// the program releases its session's lock there.
 class BeforeTermination {
  public:
-  explicit BeforeTermination(std::function<void()> work);
+  BeforeTermination(TerminationWork& list, std::function<void()> work);
   ~BeforeTermination();
   BeforeTermination(const BeforeTermination&) = delete;
   BeforeTermination& operator=(const BeforeTermination&) = delete;
 
  private:
+  friend class TerminationWork;
+  TerminationWork& list_;
   std::function<void()> work_;
-  friend void TerminateProgram();
 };

@@ -4,9 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "screens/shell/appearance.h"
-
-FocusMark::FocusMark(QWidget* form) : QWidget(form) {
+FocusMark::FocusMark(QWidget* form, const QColor& colour) : QWidget(form), colour_(colour) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   hide();
@@ -52,9 +50,8 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusMark::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  const QColor colour = CurrentAppearance().Focus;
-  painter.fillRect(0, 0, width(), Width, colour);
-  painter.fillRect(0, height() - Width, width(), Width, colour);
-  painter.fillRect(0, 0, Width, height(), colour);
-  painter.fillRect(width() - Width, 0, Width, height(), colour);
+  painter.fillRect(0, 0, width(), Width, colour_);
+  painter.fillRect(0, height() - Width, width(), Width, colour_);
+  painter.fillRect(0, 0, Width, height(), colour_);
+  painter.fillRect(width() - Width, 0, Width, height(), colour_);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
-// A ring two pixels wide just outside the focused control of a form, in the appearance's focus
-// colour: it stands against the form itself, whatever the control's own style shows. Hidden
-// while no control of the form has the focus.
+// A ring two pixels wide just outside the focused control of a form, in the given colour (the
+// appearance's focus colour): it stands against the form itself, whatever the control's own style
+// shows. Hidden while no control of the form has the focus.
 class FocusMark : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FocusMark(QWidget* form);
+  FocusMark(QWidget* form, const QColor& colour);
 
   static constexpr int Width = 2;  // pixels
 
@@ -22,5 +23,6 @@ class FocusMark : public QWidget {
   void Follow(QWidget* focused);
   void Place();
 
+  QColor colour_;
   QPointer<QWidget> control_;
 };

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "screens/shell/appearance.h"
 #include "screens/shell/latin1_entry.h"
+#include "screens/shell/screen_form.h"
 
 // Small builders for the controls of the fixed-pixel forms.
 
@@ -42,11 +42,11 @@ inline void ShowText(QLabel* label, const std::string& text) {
   ShowText(label, QString::fromStdString(text));
 }
 
-// A section title in the appearance's heading colour (blue on the aqua forms).
+// A section title on the form in its appearance's heading colour (blue on the aqua forms).
 inline QLabel* NewHeading(const char* name, const QString& text, int left, int top,
-                          QWidget* parent) {
-  QLabel* label = NewLabel(name, text, left, top, parent);
-  label->setStyleSheet(QStringLiteral("color: %1").arg(CurrentAppearance().Heading.name()));
+                          ScreenForm* form) {
+  QLabel* label = NewLabel(name, text, left, top, form);
+  label->setStyleSheet(QStringLiteral("color: %1").arg(form->Look().Heading.name()));
   return label;
 }
 
@@ -76,8 +76,8 @@ inline QLabel* NewLabel(const char* name, const QString& text, QWidget* parent) 
   return NewLabel(name, text, 0, 0, parent);
 }
 
-inline QLabel* NewHeading(const char* name, const QString& text, QWidget* parent) {
-  return NewHeading(name, text, 0, 0, parent);
+inline QLabel* NewHeading(const char* name, const QString& text, ScreenForm* form) {
+  return NewHeading(name, text, 0, 0, form);
 }
 
 inline QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent) {

@@ -36,14 +36,16 @@ void InstallScreenAccessibility() {
   QAccessible::installFactory(ScreenFormInterface);  // a second call changes nothing
 }
 
-ScreenForm::ScreenForm(const QString& caption, QSize clientSize, FormColour colour)
+ScreenForm::ScreenForm(const QString& caption, ScreenManager& screens, QSize clientSize,
+                       FormColour colour)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint) {
-  new FocusMark(this);
+                           Qt::WindowCloseButtonHint),
+      screens_(screens) {
+  const Appearance& appearance = Look();
+  new FocusMark(this, appearance.Focus);
   setWindowTitle(caption);
   setFixedSize(clientSize);
-  const Appearance& appearance = CurrentAppearance();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window,
                    colour == FormColour::Aqua ? appearance.Form : appearance.PlainForm);
@@ -59,5 +61,5 @@ ScreenForm::~ScreenForm() {
 
 void ScreenForm::closeEvent(QCloseEvent* event) {
   event->ignore();
-  TerminateProgram();
+  screens_.Termination().TerminateProgram();
 }

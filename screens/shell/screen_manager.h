@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "screens/shell/appearance.h"
+#include "screens/shell/dialogs.h"
 #include "session/indexed_array.h"
 
 class ScreenForm;
@@ -27,10 +29,22 @@ constexpr int ScreenNumber(TScreen screen) {
 using ScreenTable = IndexedArray<ScreenForm*, ScreenNumber(TScreen::SessionControl),
                                  ScreenNumber(TScreen::StudentResults)>;
 
-// Shows one screen at a time, all at one place on the desktop. Made by the program before the
-// screens, which are handed it to move between each other, and told the screens once they exist.
+// Shows one screen at a time, all at one place on the desktop, in the program's appearance.
+// Made by the program before the screens, which are handed it to move between each other, to
+// take their appearance and to end the program; told the screens once they exist.
 class ScreenManager {
  public:
+  explicit ScreenManager(const Appearance& appearance = AquaAppearance())
+      : appearance_(appearance) {}
+  ScreenManager(const ScreenManager&) = delete;
+  ScreenManager& operator=(const ScreenManager&) = delete;
+
+  // The appearance the screens are built and drawn in.
+  const Appearance& Look() const { return appearance_; }
+
+  // What is done before the program ends at once.
+  TerminationWork& Termination() { return termination_; }
+
   // The start-up screen and the screens by identifier.
   void Register(ScreenForm* startup, const ScreenTable& screens);
 
@@ -53,6 +67,8 @@ class ScreenManager {
   // Shows the screen as ShowScreen does, without the refresh; false when there is none.
   bool Bring(TScreen screen);
 
+  const Appearance& appearance_;
+  TerminationWork termination_;
   ScreenForm* startup_ = nullptr;
   ScreenTable screens_{};
 };

@@ -12,8 +12,7 @@ class SessionScreen : public ScreenForm {
  protected:
   SessionScreen(const QString& caption, LabSession& session, ScreenManager& screens,
                 QSize clientSize = QSize(620, 600), FormColour colour = FormColour::Aqua)
-      : ScreenForm(caption, clientSize, colour), session_(session), screens_(screens) {}
+      : ScreenForm(caption, screens, clientSize, colour), session_(session) {}
 
   LabSession& session_;
-  ScreenManager& screens_;
 };

@@ -2,9 +2,8 @@
 
 #include <QPainter>
 
-#include "screens/shell/appearance.h"
-
-StatusLamp::StatusLamp(QWidget* parent) : QWidget(parent), colour_(CurrentAppearance().Lamps.Rest) {
+StatusLamp::StatusLamp(const LampColours& colours, QWidget* parent)
+    : QWidget(parent), ring_(colours.Ring), colour_(colours.Rest) {
   resize(12, 12);
 }
 
@@ -16,7 +15,7 @@ void StatusLamp::SetColour(const QColor& colour) {
 void StatusLamp::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(CurrentAppearance().Lamps.Ring);
+  painter.setPen(ring_);
   painter.setBrush(colour_);
   painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
 }

@@ -8,8 +8,9 @@
 #include "session/session_folder.h"
 #include "support/created_session.h"
 
-ScreenBench::ScreenBench()
-    : program(std::make_unique<Program>(WorkingSessionFolder)), Session(program->Lab.Session) {
+ScreenBench::ScreenBench(const Appearance& appearance)
+    : program(std::make_unique<Program>(WorkingSessionFolder, appearance)),
+      Session(program->Lab.Session) {
   InstallScreenAccessibility();  // as the program's start does
 }
 

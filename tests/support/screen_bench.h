@@ -19,7 +19,8 @@ class TFRMTC;
 // whose flags are cleared, as at start-up. Members end in reverse order: program (screens
 // first), recorder, folder.
 struct ScreenBench {
-  ScreenBench();
+  // The screens will be built and drawn in the appearance.
+  explicit ScreenBench(const Appearance& appearance = AquaAppearance());
 
   // Creates the nine screens as the program does when started with the given first
   // command-line argument, with the start-up screen's clock stopped so that no tick comes from

@@ -184,15 +184,9 @@ class AppearanceTest : public QObject {
  private slots:
   static void initTestCase() { UseFormFont(); }
 
-  void init() {
-    bench = std::make_unique<ScreenBench>();
-    FillPreparedSession(bench->Session);
-    QVERIFY(SaveSession(WorkingSessionFolder, bench->Session));
-  }
-
   void cleanup() {
     bench.reset();
-    UseAppearance(AquaAppearance());
+    look.reset();  // the toolkit's own look back
   }
 
   // The ratio against numbers published with WCAG's examples, before it judges anything.
@@ -214,7 +208,7 @@ class AppearanceTest : public QObject {
   void contrastOfBothAppearances() {
     QFETCH(bool, highContrast);
     const Appearance& appearance = highContrast ? HighContrastAppearance() : AquaAppearance();
-    UseAppearance(appearance);
+    Prepare(appearance);
     bench->CreateAllScreens();
     bench->ArriveAt(TScreen::Results, bench->program->Results.get());  // the chart laid out
     QStringList failures;
@@ -235,7 +229,7 @@ class AppearanceTest : public QObject {
   void appearanceReachesFormsAndRasters() {
     QFETCH(bool, highContrast);
     const Appearance& appearance = highContrast ? HighContrastAppearance() : AquaAppearance();
-    UseAppearance(appearance);
+    Prepare(appearance);
     bench->CreateAllScreens();
     Program& program = *bench->program;
     for (ScreenForm* form : program.InCreationOrder()) {
@@ -264,7 +258,7 @@ class AppearanceTest : public QObject {
   void everyFocusedControlShowsTheMark() {
     QFETCH(bool, highContrast);
     const Appearance& appearance = highContrast ? HighContrastAppearance() : AquaAppearance();
-    UseAppearance(appearance);
+    Prepare(appearance);
     bench->CreateAllScreens();
     Program& program = *bench->program;
     const struct {
@@ -302,6 +296,15 @@ class AppearanceTest : public QObject {
   }
 
  private:
+  // A program in the appearance, its session prepared and saved, the toolkit in its look.
+  void Prepare(const Appearance& appearance) {
+    look = std::make_unique<ToolkitLook>(appearance);
+    bench = std::make_unique<ScreenBench>(appearance);
+    FillPreparedSession(bench->Session);
+    QVERIFY(SaveSession(WorkingSessionFolder, bench->Session));
+  }
+
+  std::unique_ptr<ToolkitLook> look;
   std::unique_ptr<ScreenBench> bench;
 };
 

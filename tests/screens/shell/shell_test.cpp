@@ -17,6 +17,8 @@
 #include "screens/QLX_K07_Supervisor/tfrmsu.h"
 #include "screens/QLX_TCSPC/tfrmtc.h"
 #include "screens/QLX_TCSPC_Analysis/tfrmda.h"
+#include "screens/shell/appearance.h"
+#include "screens/shell/dialogs.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "screens/shell/session_commit.h"
@@ -30,7 +32,8 @@ namespace {
 // A screen that counts its refreshes.
 class CountingScreen : public ScreenForm {
  public:
-  CountingScreen() : ScreenForm(QStringLiteral("counting"), QSize(200, 100)) {}
+  explicit CountingScreen(ScreenManager& screens)
+      : ScreenForm(QStringLiteral("counting"), screens, QSize(200, 100)) {}
   void Refresh() override { ++refreshes; }
   int refreshes = 0;
 };
@@ -141,13 +144,38 @@ class ShellTest : public QObject {
     QCOMPARE(recorder.notes.last(), QStringLiteral("Photon counter activated"));
   }
 
+  // Nothing of the look or of the ending is kept program-wide: two managers side by side, one
+  // in high contrast, give their screens their own appearance, and closing a screen of one
+  // does only the work held for that one.
+  static void eachManagerKeepsItsOwnLookAndTermination() {
+    ShellRecorder recorder;
+    ScreenManager aqua;
+    ScreenManager contrast(HighContrastAppearance());
+    int aquaWork = 0;
+    int contrastWork = 0;
+    const BeforeTermination aquaEnding(aqua.Termination(), [&] { ++aquaWork; });
+    const BeforeTermination contrastEnding(contrast.Termination(), [&] { ++contrastWork; });
+    CountingScreen aquaScreen(aqua);
+    CountingScreen contrastScreen(contrast);
+    QCOMPARE(aquaScreen.palette().color(QPalette::Window), AquaAppearance().Form);
+    QCOMPARE(contrastScreen.palette().color(QPalette::Window), HighContrastAppearance().Form);
+    contrastScreen.show();
+    QVERIFY(!contrastScreen.close());  // refused, and the program ends
+    QCOMPARE(recorder.exitCode, std::optional<int>(0));
+    QCOMPARE(contrastWork, 1);
+    QCOMPARE(aquaWork, 0);
+  }
+
   void exactlyTheShownScreenIsVisibleAndRefreshedOnce() {
     ShellRecorder recorder;
-    CountingScreen startup;
-    std::array<CountingScreen, 10> forms;
-    ScreenTable table{{&forms[0], &forms[1], &forms[2], &forms[3], &forms[4], &forms[5], &forms[6],
-                       &forms[7], &forms[8], &forms[9]}};
     ScreenManager manager;
+    CountingScreen startup(manager);
+    std::array<std::unique_ptr<CountingScreen>, 10> forms;
+    ScreenTable table{};
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+      forms[form] = std::make_unique<CountingScreen>(manager);
+      table[ScreenTable::First + static_cast<int>(form)] = forms[form].get();
+    }
     manager.Register(&startup, table);
     startup.show();
     for (int id = ScreenTable::First; id <= ScreenTable::Last; ++id) {

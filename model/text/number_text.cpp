@@ -1,8 +1,8 @@
 #include "model/text/number_text.h"
 
 #include <fmt/format.h>
-#include <locale.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -47,10 +47,14 @@ std::string FixedLayout(const DecimalDigits& decimal, double magnitude) {
   return text;
 }
 
+// The length of FixedLayout's text: "0." and zeros before the digits, the digits and a point,
+// or as many digits as the whole number has.
 std::size_t FixedLength(const DecimalDigits& decimal) {
   const auto count = static_cast<int>(decimal.Digits.size());
-  if (decimal.Point <= 0) return static_cast<std::size_t>(2 - decimal.Point + count);
-  return static_cast<std::size_t>(decimal.Point >= count ? decimal.Point : count + 1);
+  const int length = decimal.Point <= 0       ? 2 - decimal.Point + count
+                     : decimal.Point >= count ? decimal.Point
+                                              : count + 1;
+  return static_cast<std::size_t>(length);
 }
 
 std::string ScientificLayout(const DecimalDigits& decimal) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <locale.h>
 
 #include <bit>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>

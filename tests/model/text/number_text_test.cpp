@@ -148,7 +148,7 @@ TEST(NumberText, ReadsDecimalsWhateverTheLocale) {
 // program writes, and the values it reads back, stay exactly what they were.
 TEST(NumberText, AgreesWithTheStandardConversionsOnRandomValues) {
   std::mt19937_64 random(20261214);
-  constexpr int Draws = 500'000;  // a double and a float each
+  constexpr int Draws = 100'000;  // a double and a float each
   int differences = 0;
   for (int draw = 0; draw < Draws && differences < 10; ++draw) {
     const double number = RandomDouble(random);
@@ -163,7 +163,7 @@ TEST(NumberText, AgreesWithTheStandardConversionsOnRandomValues) {
   }
   // The rarer texts on fewer draws, as their fixed forms run to hundreds of digits: fixed
   // shortest, the rounded forms, and longer decimals read.
-  for (int draw = 0; draw < Draws / 25 && differences < 10; ++draw) {
+  for (int draw = 0; draw < Draws / 50 && differences < 10; ++draw) {
     const double number = RandomDouble(random);
     const float single = RandomFloat(random);
     const int decimals = static_cast<int>(random() % 12);

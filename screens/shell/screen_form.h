@@ -6,7 +6,7 @@
 
 #include "screens/shell/screen_manager.h"
 
-// The background of a form, in the colours of the current appearance.
+// The background of a form, in the colours of its appearance.
 enum class FormColour { Aqua, Plain };
 
 // A fixed-size window of the program, in the appearance of the screen manager it is handed.

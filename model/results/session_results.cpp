@@ -18,23 +18,13 @@ bool Differ(const std::optional<Value>& a, const std::optional<Value>& b) {
   return a && b && *a != *b;
 }
 
-bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay) {
-  return Differ(prompt.TacRangeNs, decay.TacRangeNs) ||
-         Differ(prompt.Multiplier, decay.Multiplier) || Differ(prompt.DelaySide, decay.DelaySide) ||
-         Differ(prompt.DelayNs, decay.DelayNs);
-}
-
 // The temperature columns and their note from the decay's counting.
 void ShowTemperature(const CountedCurve& decay, ResultRow& row) {
-  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return;
+  row.TemperatureC = CountingTemperatureC(decay);
+  if (!row.TemperatureC) return;
   row.TemperatureMinC = decay.TemperatureMinC;
   row.TemperatureMaxC = decay.TemperatureMaxC;
-  // Halved before adding, so that no recorded pair overflows to infinity.
-  row.TemperatureC = *decay.TemperatureMinC / 2.0 + *decay.TemperatureMaxC / 2.0;
-  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved";
-  // rounded as a double, which holds any recorded spread.
-  const double spread = std::round((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
-  row.TemperatureMoved = spread > TemperatureSteadyHundredths;
+  row.TemperatureMoved = TemperatureMoved(decay);
   if (row.TemperatureMoved) row.Notes.push_back(ResultNote::TemperatureMoved);
 }
 
@@ -103,6 +93,26 @@ constexpr NoteWording NoteWordings[] = {
 };
 
 }  // namespace
+
+bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay) {
+  return Differ(prompt.TacRangeNs, decay.TacRangeNs) ||
+         Differ(prompt.Multiplier, decay.Multiplier) || Differ(prompt.DelaySide, decay.DelaySide) ||
+         Differ(prompt.DelayNs, decay.DelayNs);
+}
+
+std::optional<double> CountingTemperatureC(const CountedCurve& decay) {
+  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return std::nullopt;
+  // Halved before adding, so that no recorded pair overflows to infinity.
+  return *decay.TemperatureMinC / 2.0 + *decay.TemperatureMaxC / 2.0;
+}
+
+bool TemperatureMoved(const CountedCurve& decay) {
+  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return false;
+  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved";
+  // rounded as a double, which holds any recorded spread.
+  const double spread = std::round((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
+  return spread > TemperatureSteadyHundredths;
+}
 
 std::string NoteText(ResultNote note) {
   for (const auto& [each, text] : NoteWordings)

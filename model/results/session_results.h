@@ -58,6 +58,17 @@ struct SessionResults {
   ArrheniusFit Fit;
 };
 
+// Whether the prompt and decay were counted with different timing (TAC range, multiplier, delay
+// side or delay), judged only where both recorded the value: such a decay's fit has no meaning.
+bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay);
+
+// The middle of the temperature range the decay's counting covered, (min + max) / 2 in °C; none
+// when the notebook did not record it.
+std::optional<double> CountingTemperatureC(const CountedCurve& decay);
+
+// Whether the temperature moved while the decay was counted: its range wider than 0.1 °C.
+bool TemperatureMoved(const CountedCurve& decay);
+
 // The results of the record, with the notebook's values for what the record holds (an event of
 // the notebook for a prompt, decay or analysis the record lacks is passed over). A decay enters
 // the fit when it is analysed, its temperature and uncertainty are recorded and its prompt was

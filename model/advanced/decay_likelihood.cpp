@@ -211,3 +211,13 @@ std::vector<double> ExpectedCounts(const PreparedDecay& d, double lifetimeNs, do
   }
   return shape;
 }
+
+std::vector<double> DevianceTerms(const PreparedDecay& d, double lifetimeNs, double amplitude) {
+  std::vector<double> terms = ExpectedCounts(d, lifetimeNs, amplitude);
+  for (std::size_t j = 0; j < terms.size(); ++j) {
+    const double m = std::max(terms[j], LeastExpectation);
+    const double n = d.Counts[j];
+    terms[j] = 2.0 * (m - n + (n > 0.0 ? n * std::log(n / m) : 0.0));
+  }
+  return terms;
+}

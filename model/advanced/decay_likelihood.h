@@ -84,5 +84,9 @@ struct RecordedSlopes {
 RecordedSlopes DevianceSlopes(const PreparedDecay& decay, double lifetimeNs, double amplitude,
                               double litAtNs);
 
+// Each channel's term of the deviance, 2 (m_j − n_j + n_j ln(n_j / m_j)), over the decay range
+// (index 0 is DecayLow): they add up to the deviance FitAtLifetime gives.
+std::vector<double> DevianceTerms(const PreparedDecay& decay, double lifetimeNs, double amplitude);
+
 // The recorded expectation m_j over the decay range (index 0 is DecayLow).
 std::vector<double> ExpectedCounts(const PreparedDecay& decay, double lifetimeNs, double amplitude);

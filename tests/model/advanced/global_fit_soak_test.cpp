@@ -11,7 +11,8 @@
 // and normal spread at the regime's class count, each with a false-alarm chance of 0.05 %, so that
 // all 4 × 5 of them together raise a false alarm for a right fit at most once in a hundred seeds
 // (Bonferroni). Besides, every decay recorded is linked and every class is fitted. The seed is
-// printed; VOSTRELIN_SOAK_SEED chooses another.
+// printed; VOSTRELIN_SOAK_SEED chooses another, and VOSTRELIN_SOAK_CLASSES another number of
+// classes per regime (the bounds follow it).
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr unsigned DefaultSeed = 61094;
+constexpr int DefaultClasses = 400;  // per regime
 constexpr double FamilyFalseAlarm = 0.01;
 constexpr int AssertionsPerRegime = 5;
 constexpr double IntervalShare = 0.95;
@@ -43,22 +45,22 @@ struct SoakRegime {
   const char* Name;
   RangeStart Start;
   bool PromptsPiledUp;  // prompts at 5 or 10 % conversion ("ND 0.3" or no filter), else some 1 %
-  int Classes;
 };
 
 constexpr SoakRegime Regimes[] = {
-    {"RangeBeforeTheRise", RangeStart::BeforeRise, false, 400},
-    {"RangeAtThePromptsTenPercentPoint", RangeStart::AtTenPercent, false, 400},
-    {"RangeAtThePromptsPeak", RangeStart::AtPeak, false, 400},
-    {"PromptsPiledUp", RangeStart::BeforeRise, true, 400},
+    {"RangeBeforeTheRise", RangeStart::BeforeRise, false},
+    {"RangeAtThePromptsTenPercentPoint", RangeStart::AtTenPercent, false},
+    {"RangeAtThePromptsPeak", RangeStart::AtPeak, false},
+    {"PromptsPiledUp", RangeStart::BeforeRise, true},
 };
 constexpr int RegimeCount = static_cast<int>(std::size(Regimes));
 constexpr double AssertionFalseAlarm = FamilyFalseAlarm / (RegimeCount * AssertionsPerRegime);
 
-unsigned SoakSeed() {
-  const char* chosen = std::getenv("VOSTRELIN_SOAK_SEED");
-  if (chosen == nullptr || *chosen == '\0') return DefaultSeed;
-  return static_cast<unsigned>(std::strtoul(chosen, nullptr, 10));
+// The environment variable's whole number, or the default when it is not set.
+unsigned long Chosen(const char* variable, unsigned long otherwise) {
+  const char* chosen = std::getenv(variable);
+  if (chosen == nullptr || *chosen == '\0') return otherwise;
+  return std::strtoul(chosen, nullptr, 10);
 }
 
 // One class's session as its supervisor set it and its student measured it: Ea as a session
@@ -138,7 +140,9 @@ class GlobalFitSoakTest : public ::testing::TestWithParam<SoakRegime> {};
 
 TEST_P(GlobalFitSoakTest, IntervalsAndErrorsHoldTheTrueEnergy) {
   const SoakRegime& regime = GetParam();
-  const unsigned seed = SoakSeed();
+  const auto seed = static_cast<unsigned>(Chosen("VOSTRELIN_SOAK_SEED", DefaultSeed));
+  const int classes =
+      std::max(1, static_cast<int>(Chosen("VOSTRELIN_SOAK_CLASSES", DefaultClasses)));
   // The regime's own streams: the classes' draws and the engine's counting.
   const auto index = static_cast<unsigned>(
       std::find_if(std::begin(Regimes), std::end(Regimes),
@@ -152,7 +156,7 @@ TEST_P(GlobalFitSoakTest, IntervalsAndErrorsHoldTheTrueEnergy) {
   const ScratchFolder folder;
 
   RegimeFigures figures;
-  for (int k = 0; k < regime.Classes; ++k) {
+  for (int k = 0; k < classes; ++k) {
     const ClassSession c = DrawClass(regime, draw);
     const RecordedClass recorded = RecordThroughLabSession(c, "Sessions");
     figures.Decays += static_cast<int>(recorded.Decays.size());

@@ -23,11 +23,13 @@ const char* const Header =
 // At the end of every line when the marking asked for the global fits: Ea, its error and
 // interval, the deviance beside its expectation at the fitted counts, and the remarks (why there
 // is no fit, what a far deviance means, the decays left out).
-const std::vector<std::string> GlobalHeader = {
-    "global_activation_energy_kj_mol", "global_sigma_kj_mol",
-    "global_interval_low_kj_mol",      "global_interval_high_kj_mol",
-    "global_deviance",                 "global_expected_deviance",
-    "global_remarks"};
+const std::vector<std::string> GlobalHeader = {"global_activation_energy_kj_mol",
+                                               "global_sigma_kj_mol",
+                                               "global_interval_low_kj_mol",
+                                               "global_interval_high_kj_mol",
+                                               "global_deviance",
+                                               "global_expected_deviance",
+                                               "global_remarks"};
 constexpr int DevianceDecimals = 1;
 
 std::string Joined(const std::vector<std::string>& notes) {

@@ -1,5 +1,6 @@
 #include "soak_bounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,9 +47,10 @@ ValueBounds MeanPullBounds(int n, double falseAlarm) {
 ValueBounds RmsPullBounds(int n, double falseAlarm) {
   const double z = NormalQuantile(falseAlarm / 2.0);
   const double spread = 2.0 / (9.0 * n);
-  // The chi-squared quantile over n is (1 − spread ± z sqrt(spread))³; the rms its square root.
+  // The chi-squared quantile over n is (1 − spread ± z sqrt(spread))³, never below 0 (a handful
+  // of classes takes the lower one there); the rms its square root.
   const auto rms = [&](double side) {
-    return std::pow(1.0 - spread + side * z * std::sqrt(spread), 1.5);
+    return std::pow(std::max(0.0, 1.0 - spread + side * z * std::sqrt(spread)), 1.5);
   };
   return {rms(-1.0), rms(1.0)};
 }

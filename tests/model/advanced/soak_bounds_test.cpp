@@ -35,6 +35,8 @@ TEST(SoakBoundsTest, PullBoundsFollowTheNormalAndChiSquaredQuantiles) {
   const ValueBounds rms = RmsPullBounds(100, 0.05);
   EXPECT_NEAR(rms.Least, std::sqrt(74.222 / 100.0), 0.002);
   EXPECT_NEAR(rms.Most, std::sqrt(129.561 / 100.0), 0.002);
+  // A handful of pulls: no lower bound, rather than none at all.
+  EXPECT_EQ(RmsPullBounds(3, 5e-4).Least, 0.0);
 }
 
 }  // namespace

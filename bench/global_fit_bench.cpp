@@ -19,15 +19,16 @@ constexpr double PulsesPerTick = 100.0;  // per kHz of the lamp: 0.1 s
 std::vector<MeasuredDecay> RecordedDecays() {
   const RecordedSession session = RecordSession("BENCH", "Bench", MeasurementCount, Ticks);
   const Notebook notebook = ParseNotebook(session.Notebook, "BENCH");
-  std::vector<MeasuredDecay> decays = LinkedDecays(*session.Record, notebook);
+  std::vector<MeasuredDecay> decays = LinkedDecays(*session.Record, notebook).Decays;
   for (MeasuredDecay& decay : decays)
-    decay.LampPulses = Ticks * PulsesPerTick * session.Record->LampFrequency;
+    decay.LampPulses = decay.PromptLampPulses =
+        Ticks * PulsesPerTick * session.Record->LampFrequency;
   return decays;
 }
 
 void BM_GlobalFitOfTenDecays(benchmark::State& state) {
   const std::vector<MeasuredDecay> decays = RecordedDecays();
-  if (decays.size() != MeasurementCount || !FitGlobally(decays, true))
+  if (decays.size() != MeasurementCount || !FitGlobally(decays, true).Fit)
     state.SkipWithError("the recorded session cannot be fitted");
   for (auto _ : state) benchmark::DoNotOptimize(FitGlobally(decays, true));
 }

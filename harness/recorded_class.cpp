@@ -132,10 +132,13 @@ std::string NotebookWithCounting(const RecordedSession& session, int ticks) {
   std::istringstream lines(session.Notebook);
   for (std::string line; std::getline(lines, line);) {
     nlohmann::json entry = nlohmann::json::parse(line);
-    if (entry[NotebookKey::Event] == NotebookEvent::DecaySaved) {
+    const bool decay = entry[NotebookKey::Event] == NotebookEvent::DecaySaved;
+    if (decay || entry[NotebookKey::Event] == NotebookEvent::PromptSaved) {
       const int m = entry[NotebookKey::Measurement];
       double total = 0.0;
-      for (const std::int32_t n : session.Record->DecayCounts[m]) total += n;
+      for (const std::int32_t n :
+           decay ? session.Record->DecayCounts[m] : session.Record->PromptCounts[m])
+        total += n;
       const double seconds = ticks * TickSeconds;
       const double pulses = session.Record->LampFrequency * PulsesPerKhzSecond * seconds;
       entry[NotebookKey::LampFrequencyKhz] = session.Record->LampFrequency;

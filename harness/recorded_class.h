@@ -20,9 +20,9 @@ struct RecordedSession {
 RecordedSession RecordSession(const std::string& reference, const std::string& name,
                               int measurements = MeasurementCount, int ticks = 200);
 
-// The session's notebook with what the counter tells of each decay, as the program writes it:
-// the lamp frequency, the counting time (the `ticks` of 0.1 s it was recorded with) and the
-// conversions per lamp pulse.
+// The session's notebook with what the counter tells of each prompt and decay, as the program
+// writes it: the lamp frequency, the counting time (the `ticks` of 0.1 s it was recorded with)
+// and the conversions per lamp pulse.
 std::string NotebookWithCounting(const RecordedSession& session, int ticks);
 
 // The temperature (degrees Celsius) measurement m of `measurements` was recorded at.

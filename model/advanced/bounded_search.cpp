@@ -103,6 +103,7 @@ double CrossingOf(const std::function<double(double)>& f, double low, double hig
 
 Least LeastNear(const std::function<double(double)>& f, double start, double step, double low,
                 double high, double tolerance) {
+  const auto atBound = [&](double x) { return x <= low + step || x >= high - step; };
   double x = std::clamp(start, low + step, high - step);
   for (int k = 0; k < MostNewtonSteps; ++k) {
     const double centre = f(x);
@@ -113,9 +114,10 @@ Least LeastNear(const std::function<double(double)>& f, double start, double ste
     const double move = std::clamp(-(above - below) / (2.0 * step) / curvature,
                                    -LongestNewtonStep * step, LongestNewtonStep * step);
     const double next = std::clamp(x + move, low + step, high - step);
-    if (std::abs(next - x) < tolerance) return {next, f(next), curvature};
+    // Held at a bound by the clamp while the step still points beyond it: no least in reach.
+    if (std::abs(next - x) < tolerance) return {next, f(next), curvature, atBound(next)};
     x = next;
   }
   const double at = LeastOf(f, low, high, tolerance);
-  return {at, f(at), 0.0};
+  return {at, f(at), 0.0, atBound(at)};
 }

@@ -20,16 +20,16 @@ double RangeMean(const Histogram& counts, int low, int high) {
   return static_cast<double>(RangeSum(counts, low, high)) / (high - low + 1);
 }
 
-// M_j by the one-pass filter M_j = q M_(j−1) + prompt_j: the same sums as the analysis screen's.
-// No light is negative: where the prompt's noise about its background takes a sum below zero,
-// the channel expects the background alone.
+// M_j over the decay range by the one-pass filter M_j = q M_(j−1) + prompt_j, run from the first
+// channel after the background range. No light is negative: where the prompt's noise about its
+// background takes a sum below zero, the channel expects the background alone.
 void Reconvolve(const PreparedDecay& d, double lifetimeNs, std::vector<double>& shape) {
   const double q = std::exp(-d.ChannelWidth / lifetimeNs);
-  shape.resize(d.Prompt.size());
+  shape.resize(d.Counts.size());
   double running = 0.0;
-  for (std::size_t j = 0; j < shape.size(); ++j) {
-    running = running * q + d.Prompt[j];
-    shape[j] = std::max(running, 0.0);
+  for (std::size_t i = 0; i < d.Prompt.size(); ++i) {
+    running = running * q + d.Prompt[i];
+    if (i >= d.Lead) shape[i - d.Lead] = std::max(running, 0.0);
   }
 }
 
@@ -82,7 +82,8 @@ bool IsFittable(const MeasuredDecay& decay) {
     return false;
   const double background = RangeMean(decay.Prompt, decay.BackgroundLow, decay.BackgroundHigh);
   double prompt = 0.0;
-  for (int c = decay.DecayLow; c <= decay.DecayHigh; ++c) prompt += decay.Prompt[c] - background;
+  for (int c = decay.BackgroundHigh + 1; c <= decay.DecayHigh; ++c)
+    prompt += decay.Prompt[c] - background;
   return prompt > 0.0 && RangeSum(decay.Decay, decay.DecayLow, decay.DecayHigh) > 0;
 }
 
@@ -91,9 +92,15 @@ PreparedDecay PrepareDecay(const MeasuredDecay& decay, bool pileUp) {
   d.DecayLow = decay.DecayLow;
   d.ChannelWidth = decay.TimeCalibration;
   const double width = decay.BackgroundHigh - decay.BackgroundLow + 1;
-  const double promptBackground =
-      RangeMean(decay.Prompt, decay.BackgroundLow, decay.BackgroundHigh);
-  d.PromptBackground = promptBackground;
+  // The prompt undone of its own pile-up: a count n in a channel reached with the survival P
+  // stands for n / P undistorted ones, with the Poisson variance n / P².
+  const CountedPileUp promptPileUp =
+      PileUpOfCounts(decay.Prompt, pileUp ? decay.PromptLampPulses : 0.0);
+  const auto undonePrompt = [&](int c) { return decay.Prompt[c] / promptPileUp.Survival[c]; };
+  double promptBackground = 0.0;
+  for (int c = decay.BackgroundLow; c <= decay.BackgroundHigh; ++c)
+    promptBackground += undonePrompt(c);
+  promptBackground /= width;
   d.PromptBackgroundVariance = promptBackground / width;
   const CountedPileUp counted = PileUpOfCounts(decay.Decay, pileUp ? decay.LampPulses : 0.0);
   double background = 0.0;
@@ -109,9 +116,13 @@ PreparedDecay PrepareDecay(const MeasuredDecay& decay, bool pileUp) {
   d.BackgroundVariance = std::max(backgroundVariance, HalfCount) / (width * width);
   d.StartSurvival = counted.Survival[decay.DecayLow];
   d.LossPerCount = counted.LossPerCount;
+  d.Lead = static_cast<std::size_t>(decay.DecayLow - decay.BackgroundHigh - 1);
+  for (int c = decay.BackgroundHigh + 1; c <= decay.DecayHigh; ++c) {
+    d.Prompt.push_back(undonePrompt(c) - promptBackground);
+    d.PromptVariance.push_back(undonePrompt(c) / promptPileUp.Survival[c]);
+  }
   for (int c = decay.DecayLow; c <= decay.DecayHigh; ++c) {
     const double n = decay.Decay[c];
-    d.Prompt.push_back(decay.Prompt[c] - promptBackground);
     d.Counts.push_back(n);
     if (n > 0.0) d.CountsTerm += n * std::log(n) - n;
   }
@@ -164,9 +175,10 @@ RecordedSlopes DevianceSlopes(const PreparedDecay& d, double lifetimeNs, double 
   }
   // Backwards: with L = c / N,
   //   dD/de_k = 2 ((1 − n_k/m_k) P_k − L / (1 − L e_k) × sum over j > k of (m_j − n_j)),
-  //   dD/dPrompt_i = A × sum over k >= i of dD/de_k × q^(k − i),   dD/dB = sum of dD/de_k.
+  //   dD/dPrompt_i = A × sum over k >= i of dD/de_k × q^(k − i),   dD/dB = sum of dD/de_k,
+  // k over the decay range only: the channels before it carry the later slopes back.
   RecordedSlopes slopes;
-  slopes.Prompt.resize(size);
+  slopes.Prompt.resize(d.Prompt.size());
   const double q = std::exp(-d.ChannelWidth / lifetimeNs);
   double later = 0.0;
   double carried = 0.0;
@@ -178,8 +190,12 @@ RecordedSlopes DevianceSlopes(const PreparedDecay& d, double lifetimeNs, double 
     if (kept > 0.0) slope -= 2.0 * d.LossPerCount / kept * later;
     later += expected[k] - d.Counts[k];
     carried = (lit[k] > 0.0 ? slope : 0.0) + q * carried;
-    slopes.Prompt[k] = amplitude * carried;
+    slopes.Prompt[k + d.Lead] = amplitude * carried;
     slopes.Background += slope;
+  }
+  for (std::size_t i = d.Lead; i-- > 0;) {
+    carried *= q;
+    slopes.Prompt[i] = amplitude * carried;
   }
   return slopes;
 }
@@ -194,4 +210,14 @@ std::vector<double> ExpectedCounts(const PreparedDecay& d, double lifetimeNs, do
     survival *= std::max(0.0, 1.0 - d.LossPerCount * e);
   }
   return shape;
+}
+
+std::vector<double> DevianceTerms(const PreparedDecay& d, double lifetimeNs, double amplitude) {
+  std::vector<double> terms = ExpectedCounts(d, lifetimeNs, amplitude);
+  for (std::size_t j = 0; j < terms.size(); ++j) {
+    const double m = std::max(terms[j], LeastExpectation);
+    const double n = d.Counts[j];
+    terms[j] = 2.0 * (m - n + (n > 0.0 ? n * std::log(n / m) : 0.0));
+  }
+  return terms;
 }

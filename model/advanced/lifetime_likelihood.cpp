@@ -24,7 +24,7 @@ double RecordedNoiseVariance(const PreparedDecay& decay, const RecordedSlopes& a
   double promptLevel = 0.0;  // dτ/dbP: bP is taken from every channel
   for (std::size_t i = 0; i < decay.Prompt.size(); ++i) {
     const double slope = moved(above.Prompt[i], below.Prompt[i]);
-    variance += slope * slope * std::max(decay.Prompt[i] + decay.PromptBackground, 0.0);
+    variance += slope * slope * decay.PromptVariance[i];
     promptLevel -= slope;
   }
   const double background = moved(above.Background, below.Background);
@@ -58,11 +58,11 @@ std::optional<LifetimeFit> FitLifetime(const PreparedDecay& decay) {
   fit.LifetimeNs = std::exp(logLifetime);
   const AmplitudeFit there = FitAtLifetime(decay, fit.LifetimeNs);
   fit.Amplitude = there.Amplitude;
-  fit.Deviance = there.Deviance;
+  fit.Goodness = GoodnessOf(there.Deviance, ExpectedCounts(decay, fit.LifetimeNs, there.Amplitude));
   const double h = CurvatureStep * fit.LifetimeNs;
   const AmplitudeFit above = FitAtLifetime(decay, fit.LifetimeNs + h);
   const AmplitudeFit below = FitAtLifetime(decay, fit.LifetimeNs - h);
-  const double curvature = (above.Deviance - 2.0 * fit.Deviance + below.Deviance) / (h * h);
+  const double curvature = (above.Deviance - 2.0 * there.Deviance + below.Deviance) / (h * h);
   if (!(curvature > 0.0) || !std::isfinite(curvature)) return std::nullopt;
   fit.DecaySigmaNs = std::sqrt(2.0 / curvature);
   const double recorded = RecordedNoiseVariance(

@@ -85,6 +85,7 @@ ClassView ClassViewScan::Rescan(const std::filesystem::path& folder, const Class
     if (sessionChanged) {
       now = KnownFile{file.Stamp, {}, true, std::nullopt, {}};
       now.Row.FileName = file.Path.lexically_relative(folder).string();
+      now.Row.SessionFolder = file.Path.parent_path().string();
       now.Row.Reference = file.Path.stem().string();
       now.Row.Problem = calls_.ReadSessionParts(file.Path, *record_);
       if (now.Row.Problem.empty()) {
@@ -106,17 +107,16 @@ ClassView ClassViewScan::Rescan(const std::filesystem::path& folder, const Class
     row.TruthFlags.clear();
     if (key) row.TruthFlags = TakeTruthsFromKey(*record_, *key, row.FileName);
 
-    const std::string sessionFolder = file.Path.parent_path().string();
     const std::optional<std::string> notebookFile =
-        NotebookFileName(sessionFolder, row.SessionReference);
+        NotebookFileName(row.SessionFolder, row.SessionReference);
     const std::optional<FileStamp> notebook =
         notebookFile ? calls_.Folder.Stamp(*notebookFile) : std::nullopt;
     if (sessionChanged || notebook != now.Notebook) {
       now.Notebook = notebook;
-      ShowNotebook(
-          *record_,
-          notebook ? calls_.ReadSessionNotebook(sessionFolder, row.SessionReference) : Notebook{},
-          row);
+      ShowNotebook(*record_,
+                   notebook ? calls_.ReadSessionNotebook(row.SessionFolder, row.SessionReference)
+                            : Notebook{},
+                   row);
     }
     row.NotebookFile = notebook ? *notebookFile : std::string();
     if (notebook) row.LastActivity = std::max(*row.LastActivity, WrittenAt(*notebook));

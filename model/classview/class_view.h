@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/classwork/class_key.h"
 #include "model/classwork/class_folder.h"
+#include "model/classwork/class_key.h"
 #include "model/results/notebook_reading.h"
 #include "session/session_record.h"
 
@@ -25,6 +25,8 @@
 // One session file of the folder.
 struct ClassViewRow {
   std::string FileName{};  // in the class folder, e.g. "ABC.qlx" or "anna/ABC.qlx"
+  // Where the file lies, to open it from: the class folder, or the student's own folder in it.
+  std::string SessionFolder{};
   // The session's reference in UTF-8; the file name without ".qlx" when the file is no session.
   std::string Reference{};
   // The record's own reference (Latin-1), to open the session by; empty when the file is none.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "model/advanced/advanced_text.h"
 #include "model/advanced/global_fit.h"
 #include "model/advanced/session_decays.h"
 #include "model/results/notebook_reading.h"
@@ -9,9 +10,14 @@
 GlobalEnergy GlobalEnergyOf(const TSessionRecord& record, std::string_view notebookText) {
   const auto start = std::chrono::steady_clock::now();
   const Notebook notebook = ParseNotebook(notebookText, record.SessionReference.Utf8());
-  const std::optional<GlobalFit> fit = FitGlobally(LinkedDecays(record, notebook), true);
+  const LinkedSession linked = LinkedDecays(record, notebook);
+  const GlobalFitOutcome outcome = FitGlobally(linked.Decays, true);
+  const std::optional<GlobalFit>& fit = outcome.Fit;
   GlobalEnergy energy;
+  energy.Report = FitReportText(outcome, linked, true);
+  if (!fit) energy.Failure = GlobalFitText(outcome);
   if (fit) {
+    energy.Goodness = fit->Goodness;
     energy.ActivationEnergy = fit->ActivationEnergy;
     energy.Sigma = fit->ActivationEnergySigma;
     energy.IntervalLow = fit->IntervalLow;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "model/advanced/goodness_of_fit.h"
 
 #include "session/session_record.h"
 
@@ -14,6 +17,12 @@ struct GlobalEnergy {
   // The 95 % profile-likelihood interval; an end is missing where the data set none.
   std::optional<double> IntervalLow;
   std::optional<double> IntervalHigh;
+  // The decays' deviance beside its expectation at the fitted counts.
+  std::optional<GoodnessOfFit> Goodness;
+  std::string Failure;  // why there is no fit, as the advanced analysis screen says it
+  // The advanced analysis screen's report: the deviances, what a far one means, the decays left
+  // out and why, what is noted of the others.
+  std::string Report;
   double Seconds = 0.0;  // the time the fit took
 };
 

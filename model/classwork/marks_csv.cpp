@@ -22,10 +22,17 @@ const char* const Header =
     "true_lifetime_ns,student_chi_squared,best_chi_squared,notes,activation_energy_kj_mol,"
     "true_activation_energy_kj_mol,points,possible_points,percent,grade,feedback,flags\n";
 
-// At the end of every line when the marking asked for the global fits.
+// At the end of every line when the marking asked for the global fits: Ea, its error and
+// interval, the deviance beside its expectation at the fitted counts, and the remarks (why there
+// is no fit, what a far deviance means, the decays left out).
 const std::vector<std::string> GlobalHeader = {"global_activation_energy_kj_mol",
-                                               "global_sigma_kj_mol", "global_interval_low_kj_mol",
-                                               "global_interval_high_kj_mol"};
+                                               "global_sigma_kj_mol",
+                                               "global_interval_low_kj_mol",
+                                               "global_interval_high_kj_mol",
+                                               "global_deviance",
+                                               "global_expected_deviance",
+                                               "global_remarks"};
+constexpr int DevianceDecimals = 1;
 
 std::string Joined(const std::vector<std::string>& notes) {
   std::string text;
@@ -92,10 +99,17 @@ std::vector<std::string> GlobalCells(const ClassMarks& marks,
                                      const std::optional<GlobalEnergy>& global) {
   if (!marks.GlobalFit) return {};
   if (!global) return std::vector<std::string>(GlobalHeader.size());
+  const std::optional<GoodnessOfFit>& goodness = global->Goodness;
+  const auto deviance = [&](double GoodnessOfFit::*part) {
+    return goodness ? DecimalText(*goodness.*part, DevianceDecimals) : std::string();
+  };
   return {DecimalText(global->ActivationEnergy, EnergyDecimals),
           DecimalText(global->Sigma, EnergyDecimals),
           DecimalText(global->IntervalLow, EnergyDecimals),
-          DecimalText(global->IntervalHigh, EnergyDecimals)};
+          DecimalText(global->IntervalHigh, EnergyDecimals),
+          deviance(&GoodnessOfFit::Deviance),
+          deviance(&GoodnessOfFit::Expected),
+          global->Failure.empty() ? global->Report : global->Failure + " " + global->Report};
 }
 
 // The line with more cells at its end, before its line feed.

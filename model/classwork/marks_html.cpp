@@ -166,13 +166,16 @@ std::string MeasurementTable(const StudentMarks& s) {
   return html + "</table>\n";
 }
 
+// The global fit's result or why there is none, then its report: the deviances beside their
+// expectations, what a far one means, the decays left out.
 std::string GlobalParagraph(const GlobalEnergy& global) {
+  const std::string report =
+      global.Report.empty() ? std::string() : "<p>" + HtmlEscaped(global.Report) + "</p>\n";
   if (!global.ActivationEnergy)
-    return "<p>Global fit of the decays: not possible; it needs analysed decays at two "
-           "temperatures or more.</p>\n";
+    return "<p>Global fit of the decays: " + HtmlEscaped(global.Failure) + "</p>\n" + report;
   return "<p>Global fit of the decays (pile-up in the model): " +
          DecimalText(global.ActivationEnergy, 2) + " &plusmn; " + DecimalText(global.Sigma, 2) +
-         " kJ/mol, 95 % interval " + IntervalText(global) + " kJ/mol.</p>\n";
+         " kJ/mol, 95 % interval " + IntervalText(global) + " kJ/mol.</p>\n" + report;
 }
 
 std::string StudentSection(const StudentMarks& s, std::size_t index) {

@@ -72,8 +72,8 @@ std::string PrepareSessionFolder(const SessionFolderChoice& choice, FolderAccess
   return "";
 }
 
-SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome,
-                                         FolderUse use, FolderAccess access) {
+SettledSessionFolder SettleSessionFolder(const std::string& option, bool preferHome, FolderUse use,
+                                         FolderAccess access) {
   std::error_code error;
   const passwd* user = ::getpwuid(::geteuid());
   const SessionFolderSources sources{option,

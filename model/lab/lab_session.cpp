@@ -29,6 +29,17 @@ bool LabSession::LoadSession(std::string_view reference) {
   return true;
 }
 
+bool LabSession::LoadReadOnly(std::string folder, std::string_view reference) {
+  std::string before = std::exchange(folder_, std::move(folder));
+  if (!LoadSession(reference)) {
+    folder_ = std::move(before);
+    return false;
+  }
+  ReleaseLock();
+  OpenReadOnly();
+  return true;
+}
+
 void LabSession::ResetSession() {
   ::ResetSession(Session);
 }

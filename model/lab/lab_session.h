@@ -123,6 +123,12 @@ class LabSession {
   // loaded leaves the record as it was and returns false. The lines that waited told of the
   // record a load replaces, and go with it.
   bool LoadSession(std::string_view reference);
+  // Reads the reference's session file in `folder` (the sessions folder, or a student's own
+  // folder below it) over the record for reading only, as the class view shows a student's
+  // results: the session is then in that folder, its notebook read beside it, and ReadOnly; no
+  // lock is taken and nothing is written (a lock this program held is released). A file that
+  // cannot be loaded changes nothing and returns false.
+  bool LoadReadOnly(std::string folder, std::string_view reference);
 
   // True when the record in memory holds work its session file does not: the last save failed.
   bool Unsaved() const { return unsaved_; }

@@ -18,15 +18,12 @@ ArrheniusPoint PointOf(const LifetimeAtTemperature& lifetime) {
 }
 
 std::string MissingFor(const std::vector<LifetimeAtTemperature>& lifetimes) {
-  if (lifetimes.size() < 2)
-    return "The activation energy needs two or more analysed decays at temperatures at least "
-           "5 °C apart.";
+  if (lifetimes.size() < 2) return TooFewLifetimesText;
   const auto [coldest, warmest] = std::minmax_element(
       lifetimes.begin(), lifetimes.end(),
       [](const auto& a, const auto& b) { return a.TemperatureC < b.TemperatureC; });
   if (warmest->TemperatureC - coldest->TemperatureC < LeastTemperatureSpread)
-    return "The analysed decays lie within 5 °C of each other: analyse one at a temperature "
-           "at least 5 °C away.";
+    return TemperaturesTooCloseText;
   return {};
 }
 

@@ -14,6 +14,13 @@
 constexpr double ZeroCelsius = 273.15;
 // Apart by less than this (degrees Celsius), the temperatures cannot fix a slope.
 constexpr double LeastTemperatureSpread = 5.0;
+// What a fit of the lifetimes against temperature says when it has too few of them, or when they
+// lie too close together (also the advanced analysis's global fit).
+constexpr const char* TooFewLifetimesText =
+    "The activation energy needs two or more analysed decays at temperatures at least 5 °C apart.";
+constexpr const char* TemperaturesTooCloseText =
+    "The analysed decays lie within 5 °C of each other: analyse one at a temperature at least "
+    "5 °C away.";
 // What the fit says when the recorded values give no line in finite numbers.
 constexpr const char* NoFiniteLine =
     "The recorded temperatures and uncertainties give no line: check them in the notebook.";

@@ -18,23 +18,13 @@ bool Differ(const std::optional<Value>& a, const std::optional<Value>& b) {
   return a && b && *a != *b;
 }
 
-bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay) {
-  return Differ(prompt.TacRangeNs, decay.TacRangeNs) ||
-         Differ(prompt.Multiplier, decay.Multiplier) || Differ(prompt.DelaySide, decay.DelaySide) ||
-         Differ(prompt.DelayNs, decay.DelayNs);
-}
-
 // The temperature columns and their note from the decay's counting.
 void ShowTemperature(const CountedCurve& decay, ResultRow& row) {
-  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return;
+  row.TemperatureC = CountingTemperatureC(decay);
+  if (!row.TemperatureC) return;
   row.TemperatureMinC = decay.TemperatureMinC;
   row.TemperatureMaxC = decay.TemperatureMaxC;
-  // Halved before adding, so that no recorded pair overflows to infinity.
-  row.TemperatureC = *decay.TemperatureMinC / 2.0 + *decay.TemperatureMaxC / 2.0;
-  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved";
-  // rounded as a double, which holds any recorded spread.
-  const double spread = std::round((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
-  row.TemperatureMoved = spread > TemperatureSteadyHundredths;
+  row.TemperatureMoved = TemperatureMoved(decay);
   if (row.TemperatureMoved) row.Notes.push_back(ResultNote::TemperatureMoved);
 }
 
@@ -63,6 +53,9 @@ void ShowAnalysis(const TSessionRecord& record, const NotebookMeasurement& notes
   row.ChiSquared = record.AnaChiSquared[m];
   if (*row.ChiSquared < LowestFairChiSquared || *row.ChiSquared > HighestFairChiSquared)
     row.Notes.push_back(ResultNote::ChiSquaredFar);
+  const std::optional<int> rise = PromptRiseChannel(
+      record.PromptCounts[m], record.AnaBackgroundLow[m], record.AnaBackgroundHigh[m]);
+  if (rise && record.AnaDecayLow[m] > *rise) row.Notes.push_back(ResultNote::RangeStartsLate);
   if (notes.Analysis) {
     row.DecayCounts = notes.Analysis->DecayCounts;
     row.LifetimeSigmaNs = notes.Analysis->LifetimeSigmaNs;
@@ -96,6 +89,10 @@ constexpr NoteWording NoteWordings[] = {
      "meaning and is left out of the plot."},
     {ResultNote::ChiSquaredFar,
      "Chi-squared far from 1 (outside 0.5 to 2): check the ranges and analyse again."},
+    {ResultNote::RangeStartsLate,
+     "Decay range starts after the prompt's rise: the analysis leaves out the light the prompt "
+     "gave before the range, so its lifetime reads short (by a few per cent from the prompt's "
+     "peak on); start the range before the prompt rises."},
     {ResultNote::NotAnalysed, "Decay not analysed yet."},
     {ResultNote::PromptNotRecorded, "Prompt settings not recorded (no notebook)."},
     {ResultNote::DecayNotRecorded, "Decay temperature and settings not recorded (no notebook)."},
@@ -103,6 +100,41 @@ constexpr NoteWording NoteWordings[] = {
 };
 
 }  // namespace
+
+std::optional<int> PromptRiseChannel(const Histogram& prompt, int backgroundLow,
+                                     int backgroundHigh) {
+  if (!(1 <= backgroundLow && backgroundLow <= backgroundHigh && backgroundHigh < ChannelCount))
+    return std::nullopt;
+  double level = 0.0;
+  for (int c = backgroundLow; c <= backgroundHigh; ++c) level += prompt[c];
+  level /= backgroundHigh - backgroundLow + 1;
+  double peak = 0.0;
+  for (int c = backgroundHigh + 1; c <= ChannelCount; ++c) peak = std::max(peak, prompt[c] - level);
+  if (!(peak > 0.0)) return std::nullopt;
+  int c = backgroundHigh + 1;
+  while (prompt[c] - level < peak / 10.0) ++c;
+  return c;
+}
+
+bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay) {
+  return Differ(prompt.TacRangeNs, decay.TacRangeNs) ||
+         Differ(prompt.Multiplier, decay.Multiplier) || Differ(prompt.DelaySide, decay.DelaySide) ||
+         Differ(prompt.DelayNs, decay.DelayNs);
+}
+
+std::optional<double> CountingTemperatureC(const CountedCurve& decay) {
+  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return std::nullopt;
+  // Halved before adding, so that no recorded pair overflows to infinity.
+  return *decay.TemperatureMinC / 2.0 + *decay.TemperatureMaxC / 2.0;
+}
+
+bool TemperatureMoved(const CountedCurve& decay) {
+  if (!decay.TemperatureMinC || !decay.TemperatureMaxC) return false;
+  // In whole hundredths, the steps the temperature moves in, so that 0.1 °C is not "moved";
+  // rounded as a double, which holds any recorded spread.
+  const double spread = std::round((*decay.TemperatureMaxC - *decay.TemperatureMinC) * 100.0);
+  return spread > TemperatureSteadyHundredths;
+}
 
 std::string NoteText(ResultNote note) {
   for (const auto& [each, text] : NoteWordings)

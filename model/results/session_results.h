@@ -6,6 +6,7 @@
 
 #include "model/results/arrhenius_fit.h"
 #include "model/results/notebook_reading.h"
+#include "session/session_record.h"
 
 struct TSessionRecord;
 
@@ -26,6 +27,7 @@ enum class ResultNote {
   DecayPileUp,
   TimingDiffers,  // prompt and decay counted with other TAC range, multiplier or delays
   ChiSquaredFar,
+  RangeStartsLate,  // the decay range starts after the prompt's rise
   NotAnalysed,
   PromptNotRecorded,
   DecayNotRecorded,
@@ -57,6 +59,23 @@ struct SessionResults {
   std::vector<ResultRow> Rows;
   ArrheniusFit Fit;
 };
+
+// Whether the prompt and decay were counted with different timing (TAC range, multiplier, delay
+// side or delay), judged only where both recorded the value: such a decay's fit has no meaning.
+bool TimingDiffers(const CountedCurve& prompt, const CountedCurve& decay);
+
+// The middle of the temperature range the decay's counting covered, (min + max) / 2 in °C; none
+// when the notebook did not record it.
+std::optional<double> CountingTemperatureC(const CountedCurve& decay);
+
+// The prompt's rise: the first channel after the background range where the prompt, less its
+// mean over that range, reaches a tenth of its peak beyond it; none for ranges out of order or a
+// prompt without a peak above its background.
+std::optional<int> PromptRiseChannel(const Histogram& prompt, int backgroundLow,
+                                     int backgroundHigh);
+
+// Whether the temperature moved while the decay was counted: its range wider than 0.1 °C.
+bool TemperatureMoved(const CountedCurve& decay);
 
 // The results of the record, with the notebook's values for what the record holds (an event of
 // the notebook for a prompt, decay or analysis the record lacks is passed over). A decay enters

@@ -23,12 +23,14 @@ TFRMAA::TFRMAA(LabSession& session, ScreenManager& screens)
   connect(ReturnButton, &QPushButton::clicked, this, &TFRMAA::ReturnClick);
 }
 
-// Built in the order Tab visits them: the table, the pile-up box, the two plots, the buttons.
+// Built in the order Tab visits them: the table, the pile-up box, the fit's report, the two
+// plots, the buttons.
 void TFRMAA::CreateControls() {
   ComparisonTable = NewReadOnlyTable("ComparisonTable", ComparisonColumnTitles(), this);
   PileUpCheckBox = NewCheckBox("PileUpCheckBox", QStringLiteral("Pile-up in the model"), this);
   PileUpCheckBox->setChecked(true);
   GlobalFitLabel = NewLabel("GlobalFitLabel", QString(), this);
+  FitReportView = NewReadOnlyText("FitReportView", this);
   CreateCharts();
   SaveDataButton = NewButton("SaveDataButton", QStringLiteral("Save data..."), this);
   ReturnButton = NewButton("ReturnButton", QStringLiteral("Return"), this);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtCharts/QChartView>
@@ -22,7 +23,9 @@
 // measurements (the student's saved lifetime and chi-squared beside the maximum-likelihood
 // lifetimes with and without the counter's pile-up in the model, and the conversions per pulse);
 // the global fit of the decays linked by the temperature law, its pile-up switched by a check
-// box, with Ea, its standard error and 95 % profile-likelihood interval; the linked decays with
+// box, with Ea, its standard error and 95 % profile-likelihood interval, and beneath it the fit's
+// report (deviances beside their expectations, what a far one means, the decays left out and
+// what is noted of the others); the linked decays with
 // their fits, and the Arrhenius plot of the linked lifetimes beside the results screen's
 // two-step line. Everything shown is the core's, over the session record and its notebook; the
 // screen writes nothing into the record, and "Save data..." writes the raw data as CSV.
@@ -39,6 +42,7 @@ class TFRMAA : public SessionScreen {
   QTableWidget* ComparisonTable;
   QCheckBox* PileUpCheckBox;  // ticked: the global fit's model holds the pile-up
   QLabel* GlobalFitLabel;
+  QPlainTextEdit* FitReportView;  // read-only; reached by Tab so its lines can be read
   QChartView* DecayChart;
   QChartView* ArrheniusChart;
   QPushButton* SaveDataButton;
@@ -67,7 +71,7 @@ class TFRMAA : public SessionScreen {
   QValueAxis* inverseTemperature_ = nullptr;  // 1000/T
   QValueAxis* lnRate_ = nullptr;              // ln(1/τ)
   std::vector<LifetimeComparison> comparisons_;
-  std::vector<MeasuredDecay> linked_;
+  LinkedSession linked_;
   ArrheniusFit twoStep_;
-  std::optional<GlobalFit> fit_;
+  GlobalFitOutcome fit_;
 };

@@ -86,8 +86,10 @@ void TFRMAA::ShowTable() {
 }
 
 void TFRMAA::ShowGlobalFit() {
-  fit_ = FitGlobally(linked_, PileUpCheckBox->isChecked());
+  const bool pileUp = PileUpCheckBox->isChecked();
+  fit_ = FitGlobally(linked_.Decays, pileUp);
   GlobalFitLabel->setText(QString::fromStdString(GlobalFitText(fit_)));
+  FitReportView->setPlainText(QString::fromStdString(FitReportText(fit_, linked_, pileUp)));
   ShowDecays();
   ShowArrhenius();
 }
@@ -103,11 +105,12 @@ void TFRMAA::ShowDecays() {
   std::vector<double> times;
   std::vector<double> counts;
   const std::vector<GlobalDecayFit> none;
-  for (const GlobalDecayFit& fitted : fit_ ? fit_->Decays : none) {
-    const auto decay = std::find_if(linked_.begin(), linked_.end(), [&](const MeasuredDecay& d) {
+  const std::vector<MeasuredDecay>& decays = linked_.Decays;
+  for (const GlobalDecayFit& fitted : fit_.Fit ? fit_.Fit->Decays : none) {
+    const auto decay = std::find_if(decays.begin(), decays.end(), [&](const MeasuredDecay& d) {
       return d.Measurement == fitted.Measurement;
     });
-    if (decay == linked_.end()) continue;
+    if (decay == decays.end()) continue;
     QList<QPointF> measured;
     QList<QPointF> expected;
     for (int c = decay->DecayLow; c <= decay->DecayHigh; ++c) {
@@ -134,7 +137,7 @@ void TFRMAA::ShowDecays() {
                          *std::max_element(times.begin(), times.end()));
     decayCounts_->setRange(0.5, 2.0 * *std::max_element(counts.begin(), counts.end()));
   }
-  DescribePlot(DecayChart, QStringLiteral("Linked decays"), LinkedDecaysPlotText(fit_, linked_));
+  DescribePlot(DecayChart, QStringLiteral("Linked decays"), LinkedDecaysPlotText(fit_, decays));
 }
 
 // The linked lifetimes on the global law, and the saved lifetimes on the results screen's
@@ -144,7 +147,7 @@ void TFRMAA::ShowArrhenius() {
   chart->removeAllSeries();
   const ChartColours& colours = Look().Chart;
   const std::vector<ArrheniusPoint> linked =
-      fit_ ? LinkedArrheniusPoints(*fit_) : std::vector<ArrheniusPoint>{};
+      fit_.Fit ? LinkedArrheniusPoints(*fit_.Fit) : std::vector<ArrheniusPoint>{};
   std::vector<double> xs;
   std::vector<double> ys;
   QScatterSeries* linkedPoints = NewPoints(QStringLiteral("Linked lifetimes"), colours.Points,
@@ -163,11 +166,11 @@ void TFRMAA::ShowArrhenius() {
   QList<QAbstractSeries*> named;
   if (!xs.empty()) {
     const Span across = Widened(xs, 0.005);
-    if (fit_) {
+    if (fit_.Fit) {
       QLineSeries* law = NewLine(QStringLiteral("Global fit"), colours.Points, 2.0);
       for (int k = 0; k < LawPoints; ++k) {
         const double x = across.Low + (across.High - across.Low) * k / (LawPoints - 1);
-        law->append(x, LinkedLnRate(*fit_, x));
+        law->append(x, LinkedLnRate(*fit_.Fit, x));
       }
       AddSeries(chart, law, inverseTemperature_, lnRate_);
       named.append(law);

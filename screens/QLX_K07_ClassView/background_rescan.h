@@ -44,6 +44,6 @@ class BackgroundRescan : public QObject {
   std::unique_ptr<ClassViewScan> scan_;  // used only on thread_
   bool running_ = false;
   bool again_ = false;
-  std::string folder_;                  // the last folder asked for
+  std::string folder_;                 // the last folder asked for
   std::optional<ClassKeyTruths> key_;  // and the key asked with it
 };

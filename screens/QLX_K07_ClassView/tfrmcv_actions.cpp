@@ -185,13 +185,7 @@ void TFRMCV::OpenClick() {
                QString::fromStdString(chosen.Problem));
     return;
   }
-  // The results are read from the class folder (the program's sessions folder), not from a
-  // student's own folder below it.
-  if (chosen.FileName.find('/') != std::string::npos) {
-    InfoDialog(file + QStringLiteral(" cannot be opened here: it lies in a student's folder."));
-    return;
-  }
-  if (!viewed_.LoadSession(chosen.SessionReference)) {
+  if (!viewed_.LoadReadOnly(chosen.SessionFolder, chosen.SessionReference)) {
     InfoDialog(file + QStringLiteral(" cannot be opened: it cannot be read."));
     return;
   }

@@ -32,3 +32,13 @@ void ShowRows(QTableWidget* table, const std::vector<std::vector<std::string>>& 
   }
   table->resizeRowsToContents();
 }
+
+QPlainTextEdit* NewReadOnlyText(const char* name, QWidget* parent) {
+  auto* text = Named(new QPlainTextEdit(parent), QString::fromLatin1(name));
+  text->setReadOnly(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  text->setTabChangesFocus(true);
+  text->setFocusPolicy(Qt::StrongFocus);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return text;
+}

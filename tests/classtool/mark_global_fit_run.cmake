@@ -17,7 +17,7 @@ function(mark)
     message(FATAL_ERROR "vostrelin-class mark ${ARGN}: status ${status}\n${errors}")
   endif()
   set(errors "${errors}" PARENT_SCOPE)
-  file(STRINGS "${SCRATCH}/marks.csv" lines)
+  file(STRINGS "${SCRATCH}/marks.csv" lines ENCODING UTF-8)
   set(lines "${lines}" PARENT_SCOPE)
   file(READ "${SCRATCH}/marks.html" html)
   set(html "${html}" PARENT_SCOPE)
@@ -42,7 +42,7 @@ if(NOT errors MATCHES "global fits: [0-9]+\\.[0-9] s")
   message(FATAL_ERROR "no time of the global fits on standard error: ${errors}")
 endif()
 list(GET lines 0 header)
-if(NOT header MATCHES ",true_activation_energy_kj_mol,points,possible_points,percent,grade,feedback,flags,global_activation_energy_kj_mol,global_sigma_kj_mol,global_interval_low_kj_mol,global_interval_high_kj_mol$")
+if(NOT header MATCHES ",true_activation_energy_kj_mol,points,possible_points,percent,grade,feedback,flags,global_activation_energy_kj_mol,global_sigma_kj_mol,global_interval_low_kj_mol,global_interval_high_kj_mol,global_deviance,global_expected_deviance,global_remarks$")
   message(FATAL_ERROR "no global columns at the end: ${header}")
 endif()
 if(NOT html MATCHES "Global E<sub>a</sub>" OR NOT html MATCHES "Global fit of the decays \\(pile-up in the model\\)")
@@ -51,14 +51,15 @@ endif()
 
 # Each student's row: the global Ea within 5 % of the true one, inside its interval (these
 # prompts, counted through the decay's own windows, carry their pile-up into the fit: the
-# interval need not hold the true Ea); the measurement rows end in four empty cells.
+# interval need not hold the true Ea), its deviance beside its expectation and its remarks (the
+# deviances of each decay, quoted); the measurement rows end in seven empty cells.
 set(students 0)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^[A-Z]+,[A-Z]+,[0-9]+,.*,,,,$")
+  if(line MATCHES "^[A-Z]+,[A-Z]+,[0-9]+,.*,,,,,,,$")
     continue()
   endif()
   # The rubric's points and feedback stand between the true Ea and the global columns.
-  if(NOT line MATCHES "^([A-Z]+),[A-Z]+,,,,,,,,,[0-9.]+,([0-9.]+),.*,([0-9.]+),([0-9.]+),([0-9.]+),([0-9.]+)$")
+  if(NOT line MATCHES "^([A-Z]+),[A-Z]+,,,,,,,,,[0-9.]+,([0-9.]+),.*,([0-9.]+),([0-9.]+),([0-9.]+),([0-9.]+),[0-9.]+,[0-9.]+,\"All decays: deviance [^\"]*\"$")
     if(line STREQUAL header)
       continue()
     endif()

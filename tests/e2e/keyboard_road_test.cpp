@@ -289,7 +289,7 @@ class KeyboardRoadTest : public QObject {
     STEP(TabTo(aa.PileUpCheckBox, 1));
     Press(Qt::Key_Space);
     QVERIFY(!aa.PileUpCheckBox->isChecked());
-    STEP(TabTo(aa.ReturnButton, 4));  // past the two plots and "Save data..."
+    STEP(TabTo(aa.ReturnButton, 5));  // past the fit's report, the two plots and "Save data..."
     STEP(SpaceTo(&rs));
     STEP(TabTo(rs.ReturnButton, 6));
     STEP(SpaceTo(&sc));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/advanced/global_fit.h"
@@ -66,8 +67,12 @@ double CountingLimitOfEnergy(const ClassSetup& c, double windowNs) {
 TEST(GlobalFitTest, RecoversTheLawWithAnHonestError) {
   const ClassSetup truth{.DarkShare = 0.0, .PromptBackground = 0.0};
   const std::vector<MeasuredDecay> decays = Drawn(truth, 21);
-  const auto fit = FitGlobally(decays, true);
+  const GlobalFitOutcome outcome = FitGlobally(decays, true);
+  const std::optional<GlobalFit>& fit = outcome.Fit;
   ASSERT_TRUE(fit);
+  EXPECT_FALSE(outcome.Failure);
+  EXPECT_TRUE(outcome.LeftOut.empty());
+  EXPECT_TRUE(fit->Restarts.empty());
   const double sigma = fit->ActivationEnergySigma;
   const double window = (decays[0].DecayHigh - decays[0].DecayLow + 1) * decays[0].TimeCalibration;
   EXPECT_NEAR(sigma / CountingLimitOfEnergy(truth, window), 1.0, 0.2);
@@ -86,31 +91,51 @@ TEST(GlobalFitTest, RecoversTheLawWithAnHonestError) {
     EXPECT_EQ(d.Measurement, decays[k].Measurement);
     EXPECT_NEAR(d.LifetimeNs, LawLifetime(truth, d.TemperatureC), 0.01 * d.LifetimeNs);
     EXPECT_EQ(d.Expected.size(), static_cast<std::size_t>(ChannelCount - d.DecayLow + 1));
+    // Drawn from the model itself: each deviance within its expected spread.
+    EXPECT_FALSE(IsFar(d.Goodness)) << d.Goodness.Deviance << " against " << d.Goodness.Expected;
   }
+  EXPECT_FALSE(IsFar(fit->Goodness));
 }
 
 // The same class without pile-up in the model: every lifetime short by a similar share, so Ea
 // moves less than the lifetimes do, yet the lifetime at the lowest temperature reads short.
 TEST(GlobalFitTest, WithoutPileUpTheLifetimesReadShort) {
   const ClassSetup truth;
-  const auto fit = FitGlobally(Drawn(truth, 21), false);
+  const std::optional<GlobalFit> fit = FitGlobally(Drawn(truth, 21), false).Fit;
   ASSERT_TRUE(fit);
   EXPECT_LT(fit->LifetimeAtLowestNs, 0.98 * truth.LifetimeAtLowest);
 }
 
-TEST(GlobalFitTest, CannotFitWithoutTwoTemperatures) {
+// Each failure names its cause; a decay that cannot be fitted alone is listed as such.
+TEST(GlobalFitTest, SaysWhyItCannotFit) {
   ClassSetup one;
   one.Temperatures = {30.0};
-  ClassSetup same;
-  same.Temperatures = {30.0, 30.0};
+  ClassSetup close;
+  close.Temperatures = {30.0, 34.0};  // the results screen's fit needs 5 °C between them too
   const std::vector<MeasuredDecay> empty;
-  EXPECT_FALSE(FitGlobally(empty, true));
-  EXPECT_FALSE(FitGlobally(Drawn(one, 5), true));
-  EXPECT_FALSE(FitGlobally(Drawn(same, 5), true));
-  // A decay that cannot be fitted alone takes no part; with one good decay left, no fit.
-  std::vector<MeasuredDecay> spoiled = Drawn(ClassSetup{.Temperatures = {20.0, 40.0}}, 5);
+  const struct {
+    const char* Name;
+    std::vector<MeasuredDecay> Decays;
+    GlobalFitFailure Failure;
+  } cases[] = {
+      {"none", empty, GlobalFitFailure::TooFewDecays},
+      {"one", Drawn(one, 5), GlobalFitFailure::TooFewDecays},
+      {"4 °C apart", Drawn(close, 5), GlobalFitFailure::TemperaturesTooClose},
+  };
+  for (const auto& c : cases) {
+    const GlobalFitOutcome outcome = FitGlobally(c.Decays, true);
+    EXPECT_FALSE(outcome.Fit) << c.Name;
+    EXPECT_EQ(outcome.Failure, c.Failure) << c.Name;
+  }
+  std::vector<MeasuredDecay> spoiled = Drawn(ClassSetup{.Temperatures = {20.0, 40.0, 60.0}}, 5);
   spoiled[1].Decay = {};
-  EXPECT_FALSE(FitGlobally(spoiled, true));
+  const GlobalFitOutcome outcome = FitGlobally(spoiled, true);
+  EXPECT_TRUE(outcome.Fit);
+  ASSERT_EQ(outcome.LeftOut.size(), 1u);
+  EXPECT_EQ(outcome.LeftOut[0].Measurement, 2);
+  EXPECT_EQ(outcome.LeftOut[0].Reason, LeftOutReason::NotFittable);
+  spoiled.pop_back();
+  EXPECT_EQ(FitGlobally(spoiled, true).Failure, GlobalFitFailure::TooFewDecays);
 }
 
 }  // namespace

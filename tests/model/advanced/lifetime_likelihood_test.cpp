@@ -4,11 +4,77 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "model/advanced/bounded_search.h"
+#include "model/advanced/goodness_of_fit.h"
 #include "model/advanced/lifetime_likelihood.h"
 #include "synthetic_decays.h"
 
 namespace {
+
+// One Poisson channel's deviance 2 (m − n + n ln(n / m)): its mean and variance against sums
+// over the Poisson distribution worked out apart (with ln Γ, in double precision), and the
+// series 1 + 1/(6m) and 2 + 2/(3m) at many counts.
+TEST(GoodnessOfFitTest, AChannelsDevianceHasThePoissonMeanAndVariance) {
+  const struct {
+    double Mean;
+    double Expected;
+    double Variance;
+  } cases[] = {{0.01, 0.0922417, 0.5242637}, {0.1, 0.4740978, 0.8604018},
+               {1.0, 1.1468056, 1.3646019},  {5.0, 1.0466770, 2.2667831},
+               {30.0, 1.0057537, 2.0238701}, {1000.0, 1.0001668, 2.0006680}};
+  for (const auto& c : cases) {
+    const DevianceMoments moments = ChannelDevianceMoments(c.Mean);
+    EXPECT_NEAR(moments.Mean, c.Expected, 1e-6) << c.Mean;
+    EXPECT_NEAR(moments.Variance, c.Variance, 1e-5) << c.Mean;
+  }
+  EXPECT_EQ(ChannelDevianceMoments(0.0).Mean, 0.0);
+  // Far: more than 4 standard deviations above the expectation; the errors then scale by
+  // sqrt(D / E[D]), never below 1.
+  EXPECT_FALSE(IsFar({1000.0 + 4.0 * 40.0, 1000.0, 1600.0}));
+  EXPECT_TRUE(IsFar({1000.0 + 4.01 * 40.0, 1000.0, 1600.0}));
+  EXPECT_DOUBLE_EQ(ErrorScale({4000.0, 1000.0, 1600.0}), 2.0);
+  EXPECT_DOUBLE_EQ(ErrorScale({900.0, 1000.0, 1600.0}), 1.0);
+}
+
+// Decays drawn from the model's own law: the deviance of each fit lies about its expectation at
+// the fitted counts as a standard normal does (mean 0 within 0.65, 3.5 standard errors of 30
+// draws; rms within 0.6 to 1.4, three of its standard errors), and no fit is flagged as far.
+TEST(GoodnessOfFitTest, TheDevianceOfAFitThatIsRightLiesAboutItsExpectation) {
+  constexpr int Decays = 30;
+  SyntheticSetup setup;
+  setup.DecayCounts = 2e5;
+  PoissonSource source(314159);
+  double sum = 0.0;
+  double squares = 0.0;
+  for (int k = 0; k < Decays; ++k) {
+    const auto fit = FitLifetime(SyntheticDecay(setup, source), false);
+    ASSERT_TRUE(fit);
+    const GoodnessOfFit& g = fit->Goodness;
+    EXPECT_FALSE(IsFar(g)) << g.Deviance << " against " << g.Expected;
+    const double z = (g.Deviance - g.Expected) / std::sqrt(g.Variance);
+    sum += z;
+    squares += z * z;
+  }
+  const double mean = sum / Decays;
+  const double rms = std::sqrt(squares / Decays);
+  std::printf("deviance against its expectation over %d decays: mean %.3f, rms %.3f sigma\n",
+              Decays, mean, rms);
+  EXPECT_NEAR(mean, 0.0, 0.65);
+  EXPECT_GT(rms, 0.6);
+  EXPECT_LT(rms, 1.4);
+}
+
+// A least the search can only find at a bound is said to lie there: f = x falls towards low.
+TEST(BoundedSearchTest, ALeastHeldAtABoundIsNoLeast) {
+  const Least falling = LeastNear([](double x) { return x; }, 0.5, 1e-3, 0.0, 1.0, 1e-9);
+  EXPECT_TRUE(falling.AtBound);
+  const Least inside =
+      LeastNear([](double x) { return (x - 0.3) * (x - 0.3); }, 0.5, 1e-3, 0.0, 1.0, 1e-9);
+  EXPECT_FALSE(inside.AtBound);
+  EXPECT_NEAR(inside.At, 0.3, 1e-6);
+}
 
 // Without pile-up the lifetime and its error are those of a pure counting experiment: Köllner
 // and Wolfrum's σ_τ/τ = F/√N for the fitted window of r = 41.2 ns / τ lifetimes.

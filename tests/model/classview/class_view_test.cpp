@@ -294,6 +294,8 @@ TEST_F(ClassViewFolder, SubfoldersAreReadOneLevelDownAndOnlyRegularFiles) {
                                              "anna/ANNA.qlx"}));
   EXPECT_DOUBLE_EQ(Row(view, "ANNA").ConversionsPerPulse.value_or(0), 0.03);
   EXPECT_EQ(Row(view, "ANNA").NotebookFile, "Sessions/anna/ANNA.notebook");
+  EXPECT_EQ(Row(view, "ANNA").SessionFolder, "Sessions/anna");
+  EXPECT_EQ(Row(view, "WORKED").SessionFolder, "Sessions");
 }
 
 // Rows A..D with values chosen so that each column gives another order; C knows no temperature,

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/lab/lab_session.h"
 #include "session/lock_messages.h"
@@ -179,6 +181,43 @@ TEST_F(SessionAccessTest, AFolderThatTakesNoLockSaysWhyAndLeavesTheChoiceToTheSt
   EXPECT_EQ(attempt.Cause, "The sessions folder is no longer there.");
   EXPECT_EQ(elsewhere.Access(), SessionAccess::Unlocked);
   EXPECT_TRUE(elsewhere.SaveRefusal().empty());
+}
+
+// As the class view opens a student's session: from the student's own folder, read-only; the
+// holder's lock is left alone, nothing is written there, and a file that is not there changes
+// nothing.
+TEST_F(SessionAccessTest, ASessionInAStudentsFolderIsLoadedFromThereReadOnly) {
+  ASSERT_TRUE(fs::create_directory("Sessions/anna"));
+  LabSession anna("Sessions/anna");
+  FillCreatedSession(anna.Session, "ANNA");
+  anna.Session.CurrentMeasurement = 4;
+  ASSERT_TRUE(SaveSession("Sessions/anna", anna.Session));
+  ASSERT_EQ(anna.OpenLocked("ANNA", TenFortyTwo).Result, LockTaking::Taken);
+  const std::string lock = FileText("Sessions/anna/ANNA.qlx.lock");
+
+  EXPECT_FALSE(second.LoadReadOnly("Sessions/anna", "NOBODY"));
+  EXPECT_EQ(second.Folder(), "Sessions");
+  EXPECT_EQ(second.Session.SessionReference.Text(), "ABC");
+  EXPECT_EQ(second.Access(), SessionAccess::Unlocked);
+
+  ASSERT_TRUE(second.LoadReadOnly("Sessions/anna", "ANNA"));
+  EXPECT_EQ(second.Folder(), "Sessions/anna");
+  EXPECT_EQ(second.Session.SessionReference.Text(), "ANNA");
+  EXPECT_EQ(second.Session.CurrentMeasurement, 4);
+  EXPECT_EQ(second.Access(), SessionAccess::ReadOnly);
+  EXPECT_EQ(second.Commit(Line()).Refusal, ReadOnlyRefusal);
+  second.ReleaseLock();
+  EXPECT_EQ(FileText("Sessions/anna/ANNA.qlx.lock"), lock);
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator("Sessions/anna"))
+    files.push_back(entry.path().filename().string());
+  std::ranges::sort(files);
+  EXPECT_EQ(files, (std::vector<std::string>{"ANNA.qlx", "ANNA.qlx.lock"}));
+
+  // A program that held a lock gives it up: it saves nothing from now on.
+  ASSERT_TRUE(first.LoadReadOnly("Sessions/anna", "ANNA"));
+  EXPECT_FALSE(fs::exists(LockFile));
+  EXPECT_EQ(first.SaveSession().Refusal, ReadOnlyRefusal);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Measurement {
   bool Decay = true;
   bool Analysed = true;
   float ChiSquared = 1.1f;
+  int DecayLow = 470;  // before the prompt below rises (at 492, a tenth of its peak)
   NotebookMeasurement Notes;
 
   Measurement() {
@@ -39,6 +40,15 @@ struct Session3 {
     record->AnalysisSaved[3] = m.Analysed;
     record->AnaLifetime[3] = 4.8f;
     record->AnaChiSquared[3] = m.ChiSquared;
+    // A prompt of 10 counts a channel with a Gaussian of 10,000 at its peak, σ = 4 channels:
+    // above the level by a tenth of its peak from 500 − 4 sqrt(2 ln 10) = 491.4 on, so from 492.
+    for (int c = 1; c <= ChannelCount; ++c)
+      record->PromptCounts[3][c] = static_cast<std::int32_t>(
+          std::lround(10.0 + 10000.0 * std::exp(-0.5 * std::pow((c - 500) / 4.0, 2))));
+    record->AnaBackgroundLow[3] = 100;
+    record->AnaBackgroundHigh[3] = 400;
+    record->AnaDecayLow[3] = m.DecayLow;
+    record->AnaDecayHigh[3] = 3000;
     notebook.Measurements[3] = m.Notes;
   }
 };
@@ -56,6 +66,11 @@ TEST(ComputeResults, EachNoteHasItsTrigger) {
     bool inFit;
   } cases[] = {
       {"done well", [](Measurement&) {}, {}, true},
+      {"the range from the prompt's tenth", [](Measurement& m) { m.DecayLow = 492; }, {}, true},
+      {"the range at the prompt's peak",
+       [](Measurement& m) { m.DecayLow = 500; },
+       {RangeStartsLate},
+       true},
       {"temperature moved 0.11 °C",
        [](Measurement& m) { m.Notes.Decay->TemperatureMaxC = 25.11; },
        {TemperatureMoved},

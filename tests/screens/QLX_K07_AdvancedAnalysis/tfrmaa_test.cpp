@@ -21,6 +21,7 @@
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa.h"
 #include "screens/QLX_K07_AdvancedAnalysis/tfrmaa_layout.h"
 #include "screens/QLX_K07_Results/tfrmrs.h"
+#include "screens/shell/appearance.h"
 #include "screens/shell/form_font.h"
 #include "screens/shell/screen_manager.h"
 #include "session/session_folder.h"
@@ -36,6 +37,9 @@ namespace {
 // Each curve counted for 3 s: some 30,000 counts in each decay, enough for every fit to find
 // its lifetime, and quick to record.
 constexpr int RecordedTicks = 30;
+// The decays of the shifted prompt's test: 20 s each, and the shift, channels.
+constexpr int RichTicks = 200;
+constexpr int PromptShift = 5;
 
 // Session ABC as the engine records it: measurement 1 at the session's lowest temperature and 2
 // at its highest, each prompt and decay analysed; the notebook with the lamp pulses. Recorded
@@ -72,15 +76,18 @@ double LifetimeOf(const QString& cell) {
   return cell.section(QStringLiteral(" ± "), 0, 0).toDouble();
 }
 
-// The independent global fit. The model is the one the screen states: the prompt as recorded
-// less its mean over the background range, reconvolved from the decay range's first channel,
-// M_j = sum_(i<=j) prompt_i q^(j-i), q = exp(-w/tau); in each lamp pulse channel j would convert
-// with the chance u_j = alpha M_j + beta. The counting rules keep a pulse's first conversion, so
-// of S pulses channel j records S u_j prod_(i<j) (1 - u_i) on average. Before the decay range
-// the chances are the counts inverted by the same rule, u_i = n_i / (S prod_(k<i) (1 - u_k));
-// beta is their mean over the background range. Poisson deviance summed over the decays, the
-// lifetimes linked by tau(T) = tau_low exp((Ea / R)(1/T - 1/T_low)), T = t + 273 K; each
-// amplitude by bisection on its score, ln tau_low and Ea by golden-section searches.
+// The independent global fit. The model is the one the screen states: the prompt undone of its
+// pile-up (below), less its mean over the background range, reconvolved from the first channel
+// after the background range, M_j = sum_(i<=j) prompt_i q^(j-i), q = exp(-w/tau), and compared
+// with the counts over the decay range only; in each lamp pulse channel j would convert with the
+// chance u_j = alpha M_j + beta. The counting rules keep a pulse's first conversion, so of S
+// pulses channel j records S u_j prod_(i<j) (1 - u_i) on average. Before the decay range the
+// chances are the counts inverted by the same rule, u_i = n_i / (S prod_(k<i) (1 - u_k)); beta
+// is their mean over the background range; the prompt is inverted by the same rule with its own
+// pulses. S of each counting is its counts over the conversions per pulse the notebook
+// recorded. Poisson deviance summed over the decays, the lifetimes linked by
+// tau(T) = tau_low exp((Ea / R)(1/T - 1/T_low)), T = t + 273 K; each amplitude by bisection on its
+// score, ln tau_low and Ea by golden-section searches.
 namespace independent {
 
 constexpr double R = 0.008314472;  // kJ/(mol K)
@@ -88,19 +95,39 @@ constexpr double Golden = 0.6180339887498949;
 
 struct Decay {
   double TemperatureC = 0.0;
-  double Pulses = 0.0;  // S
-  double Width = 0.0;   // ns per channel
-  std::vector<double> Prompt;
+  double Pulses = 0.0;         // S
+  double Width = 0.0;          // ns per channel
+  std::vector<double> Prompt;  // from the first channel after the background range
+  std::size_t Lead = 0;        // of them before the decay range
   std::vector<double> Counts;
   double Beta = 0.0;
   double Entry = 1.0;  // the share of pulses that reach the range without a conversion
 };
 
+double PulsesOf(const CountedCurve& counted, const Histogram& counts) {
+  double total = 0.0;
+  for (const std::int32_t n : counts) total += n;
+  return total / *counted.ConversionsPerPulse;
+}
+
+// Each channel's counts divided by the share of pulses that reach it without a conversion.
+std::vector<double> Undone(const Histogram& counts, double pulses) {
+  std::vector<double> undone(ChannelCount + 1, 0.0);
+  double entry = 1.0;
+  for (int c = 1; c <= ChannelCount; ++c) {
+    undone[c] = counts[c] / entry;
+    entry *= 1.0 - undone[c] / pulses;
+  }
+  return undone;
+}
+
 Decay Read(const TSessionRecord& r, const Notebook& notebook, int m) {
   const CountedCurve& counted = *notebook.Measurements[m].Decay;
   Decay d;
   d.TemperatureC = (*counted.TemperatureMinC + *counted.TemperatureMaxC) / 2.0;
-  d.Pulses = *counted.LampFrequencyKhz * 1000.0 * *counted.CountingS;
+  d.Pulses = PulsesOf(counted, r.DecayCounts[m]);
+  const std::vector<double> prompt =
+      Undone(r.PromptCounts[m], PulsesOf(*notebook.Measurements[m].Prompt, r.PromptCounts[m]));
   d.Width = r.AnaTimeCalibration[m];
   const int backgroundLow = r.AnaBackgroundLow[m];
   const int backgroundHigh = r.AnaBackgroundHigh[m];
@@ -110,22 +137,27 @@ Decay Read(const TSessionRecord& r, const Notebook& notebook, int m) {
     const double u = r.DecayCounts[m][c] / (d.Pulses * d.Entry);
     if (c >= backgroundLow && c <= backgroundHigh) {
       d.Beta += u / backgroundChannels;
-      promptLevel += r.PromptCounts[m][c] / backgroundChannels;
+      promptLevel += prompt[c] / backgroundChannels;
     }
     d.Entry *= 1.0 - u;
   }
-  for (int c = r.AnaDecayLow[m]; c <= r.AnaDecayHigh[m]; ++c) {
-    d.Prompt.push_back(r.PromptCounts[m][c] - promptLevel);
+  for (int c = backgroundHigh + 1; c <= r.AnaDecayHigh[m]; ++c)
+    d.Prompt.push_back(prompt[c] - promptLevel);
+  d.Lead = static_cast<std::size_t>(r.AnaDecayLow[m] - backgroundHigh - 1);
+  for (int c = r.AnaDecayLow[m]; c <= r.AnaDecayHigh[m]; ++c)
     d.Counts.push_back(r.DecayCounts[m][c]);
-  }
   return d;
 }
 
+// M_j over the decay range.
 std::vector<double> Shape(const Decay& d, double tau) {
   const double q = std::exp(-d.Width / tau);
   std::vector<double> shape;
   double running = 0.0;
-  for (double p : d.Prompt) shape.push_back(running = running * q + p);
+  for (std::size_t i = 0; i < d.Prompt.size(); ++i) {
+    running = running * q + d.Prompt[i];
+    if (i >= d.Lead) shape.push_back(running);
+  }
   return shape;
 }
 
@@ -261,7 +293,7 @@ class AdvancedAnalysisTest : public QObject {
   QString GlobalFitOfTheRecord(bool pileUp) const {
     const Notebook notebook = ReadNotebook(WorkingSessionFolder, "ABC");
     return QString::fromStdString(
-        GlobalFitText(FitGlobally(LinkedDecays(bench->Session, notebook), pileUp)));
+        GlobalFitText(FitGlobally(LinkedDecays(bench->Session, notebook).Decays, pileUp)));
   }
 
  private slots:
@@ -337,10 +369,16 @@ class AdvancedAnalysisTest : public QObject {
       for (const double lifetime : {withPileUp, without})
         QVERIFY2(std::abs(lifetime / law - 1.0) < 0.03,
                  qPrintable(QStringLiteral("%1 against the law's %2").arg(lifetime).arg(law)));
+      // The likelihood's deviance beside its expectation, both near the channels of the range.
+      const QStringList deviance = Cell(row, 6).split(QStringLiteral(" / "));
+      QCOMPARE(deviance.size(), 2);
+      const double channels = record.AnaDecayHigh[m] - record.AnaDecayLow[m] + 1;
+      QVERIFY2(deviance[1].toDouble() > 0.2 * channels && deviance[1].toDouble() < 1.1 * channels,
+               qPrintable(Cell(row, 6)));
       // The share of lamp pulses that gave a count: the decay's counts over the pulses.
       const CountedCurve& counted = *notebook.Measurements[m].Decay;
       const double pulses = *counted.LampFrequencyKhz * 1000.0 * *counted.CountingS;
-      QVERIFY(std::abs(Cell(row, 6).toDouble() - TotalCounts(record.DecayCounts[m]) / pulses) <=
+      QVERIFY(std::abs(Cell(row, 7).toDouble() - TotalCounts(record.DecayCounts[m]) / pulses) <=
               0.00005);
     }
   }
@@ -357,11 +395,14 @@ class AdvancedAnalysisTest : public QObject {
     Open();
     QCOMPARE(aa->ComparisonTable->rowCount(), 2);
     QCOMPARE(Cell(1, 1), QString());
-    QCOMPARE(Cell(1, 6), QString());
+    QCOMPARE(Cell(1, 7), QString());
     QVERIFY(!Cell(1, 5).isEmpty());  // the likelihood fits the record's decay all the same
     QCOMPARE(aa->GlobalFitLabel->text(),
-             QStringLiteral("Cannot fit: the global fit needs two or more fittable decays at "
-                            "different temperatures."));
+             QStringLiteral("Cannot fit: too few decays. The activation energy needs two or more "
+                            "analysed decays at temperatures at least 5 °C apart."));
+    QCOMPARE(aa->FitReportView->toPlainText(),
+             QStringLiteral("Measurement 2 left out: its temperature was not recorded (no "
+                            "notebook)."));
     QVERIFY(AccessibleDescription(aa->DecayChart).startsWith(QStringLiteral("No decays fitted.")));
   }
 
@@ -384,6 +425,28 @@ class AdvancedAnalysisTest : public QObject {
     QCOMPARE(aa->GlobalFitLabel->text(), withPileUp);
     QVERIFY(AccessibleDescription(aa->ArrheniusChart)
                 .startsWith(QStringLiteral("Global fit: ") + withPileUp));
+  }
+
+  // A prompt shifted by 5 channels (57 ps) against its decay, as after a trigger that drifted
+  // between the two countings: the deviance of that decay rises far above its expectation, and
+  // the screen says so in words, its lifetime's error also as scaled by the deviance. Counted
+  // longer than the other tests' decays (some 300,000 counts), as a student's are.
+  void aShiftedPromptIsFlaggedByItsDeviance() {
+    static const RecordedSession rich = RecordSession("ABC", "A. Student", 2, RichTicks);
+    bench->Session = *rich.Record;
+    Histogram& prompt = bench->Session.PromptCounts[2];
+    for (int c = ChannelCount; c > PromptShift; --c) prompt[c] = prompt[c - PromptShift];
+    WriteNotebookOfABC(NotebookWithCounting(rich, RichTicks));
+    Open();
+    const QString report = aa->FitReportView->toPlainText();
+    qInfo("%s", qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral(
+                 "The model does not describe decay 2 well: check the prompt and the ranges.")),
+             qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral("describe decay 1 well")), qPrintable(report));
+    QVERIFY2(Cell(1, 4).contains(QStringLiteral(" (scaled by the deviance ± ")),
+             qPrintable(Cell(1, 4)));
+    QVERIFY2(!Cell(0, 4).contains(QStringLiteral("scaled")), qPrintable(Cell(0, 4)));
   }
 
   // Each linked decay and its fit: two lines a decay, the counts those of the record's channels
@@ -447,7 +510,8 @@ class AdvancedAnalysisTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(lines.first(), QStringLiteral("measurement,temperature_c,channel,time_ns,"
-                                           "prompt_counts,decay_counts,fit_counts,residual"));
+                                           "prompt_counts,decay_counts,fit_counts,residual,"
+                                           "deviance_share"));
     QCOMPARE(int(lines.size()), 1 + 2 * ChannelCount + 1);  // the last line ends in a line feed
     const TSessionRecord& record = bench->Session;
     for (int k = 1; k <= 2 * ChannelCount; ++k) {
@@ -477,8 +541,8 @@ class AdvancedAnalysisTest : public QObject {
              QStringList{"Sessions"});
   }
 
-  // Tab visits the table, the box, the two plots and the buttons in that order; in the table
-  // the arrow keys move from cell to cell. Each is named for a screen reader.
+  // Tab visits the table, the box, the fit's report, the two plots and the buttons in that
+  // order; in the table the arrow keys move from cell to cell. Each is named for a screen reader.
   void everyControlIsNamedAndReachedByTab() {
     UseRecordedSession();
     Open();
@@ -486,17 +550,19 @@ class AdvancedAnalysisTest : public QObject {
     QCOMPARE(AccessibleName(aa->PileUpCheckBox), QStringLiteral("Pile-up in the model"));
     QVERIFY(!AccessibleDescription(aa->PileUpCheckBox).isEmpty());
     QVERIFY(!AccessibleDescription(aa->SaveDataButton).isEmpty());
+    QCOMPARE(AccessibleName(aa->FitReportView), QStringLiteral("Goodness of fit and remarks"));
+    QVERIFY(!AccessibleDescription(aa->FitReportView).isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), aa->ComparisonTable);
     QTest::keyClick(aa->ComparisonTable, Qt::Key_Down);
     QCOMPARE(aa->ComparisonTable->currentRow(), 1);
     QList<QWidget*> visited;
-    for (int press = 0; press < 5; ++press) {
+    for (int press = 0; press < 6; ++press) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, (QList<QWidget*>{aa->PileUpCheckBox, aa->DecayChart, aa->ArrheniusChart,
-                                       aa->SaveDataButton, aa->ReturnButton}));
+    QCOMPARE(visited, (QList<QWidget*>{aa->PileUpCheckBox, aa->FitReportView, aa->DecayChart,
+                                       aa->ArrheniusChart, aa->SaveDataButton, aa->ReturnButton}));
   }
 
   // The acceptance check: decays recorded through the real windows at three temperatures; the
@@ -538,6 +604,25 @@ class AdvancedAnalysisTest : public QObject {
     qInfo("%s", qPrintable(compared));
     QVERIFY2(std::abs(shown - energy) <= 0.1 * sigma, qPrintable(compared));
     QVERIFY2(std::abs(independentSigma / sigma - 1.0) <= 0.1, qPrintable(compared));
+  }
+
+  // In high contrast the fit's report reads as every field does: the appearance's field text on
+  // its field colour, at least 7:1.
+  void theReportReadsInHighContrast() {
+    bench.reset();
+    UseAppearance(HighContrastAppearance());
+    bench = std::make_unique<ScreenBench>();
+    FillPreparedSession(bench->Session);
+    Screens();
+    UseRecordedSession();
+    Open();
+    const Appearance& contrast = HighContrastAppearance();
+    const QPalette& palette = aa->FitReportView->palette();
+    const QColor text = palette.color(QPalette::Text);
+    const QColor field = palette.color(QPalette::Base);
+    UseAppearance(AquaAppearance());
+    QCOMPARE(text, contrast.FieldText);
+    QCOMPARE(field, contrast.Field);
   }
 
   void closingTheWindowEndsTheProgram() {

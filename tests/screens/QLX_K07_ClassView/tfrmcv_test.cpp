@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -223,19 +224,51 @@ class ClassViewTest : public QObject {
     QCOMPARE(VisibleScreens(*bench_->program), QList<ScreenForm*>{cv_});
   }
 
-  // A student's own folder is read one level down; its session shows but opens only from there.
-  void aSessionInAStudentsFolderIsARowThatSaysWhereItLies() {
+  // A student's own folder is read one level down; its session opens from there with the
+  // notebook beside it, and nothing is written in that folder. The class folder's sessions
+  // open from the class folder again after it.
+  void aSessionInAStudentsFolderOpensItsResultsFromThere() {
     fs::create_directory("Sessions/dora");
     WriteSessionFile(*Worked("DORA", 1));
     fs::rename("Sessions/DORA.qlx", "Sessions/dora/DORA.qlx");
+    WriteText("Sessions/dora/DORA.notebook",
+              NotebookLine(CountedLine{NotebookEvent::PromptSaved, "DORA", 1, 30.0, 30.0}) +
+                  NotebookLine(CountedLine{NotebookEvent::DecaySaved, "DORA", 1, 30.0, 30.0}) +
+                  NotebookLine(AnalysisLine{1, 4.8, 0.02, "DORA"}));
+    const auto studentsFiles = [] {
+      std::map<std::string, std::string> files;
+      for (const fs::directory_entry& entry : fs::directory_iterator("Sessions/dora"))
+        files[entry.path().filename().string()] = FileText(entry.path());
+      return files;
+    };
+    const std::map<std::string, std::string> before = studentsFiles();
+
     OpenClassView();
     QCOMPARE(References(), (QStringList{"ANNA", "BEN", "CARL", "DORA"}));
     QCOMPARE(Cell(RowOf(QStringLiteral("DORA")), AnalysesColumn), QStringLiteral("1"));
+    QVERIFY(cv_->Watcher->directories().contains(QStringLiteral("Sessions/dora")));
     cv_->SessionsTable->setCurrentCell(RowOf(QStringLiteral("DORA")), 0);
     QTest::mouseClick(cv_->OpenButton, Qt::LeftButton);
-    QCOMPARE(bench_->recorder.infos,
-             QStringList{"dora/DORA.qlx cannot be opened here: it lies in a student's folder."});
-    QVERIFY(cv_->Watcher->directories().contains(QStringLiteral("Sessions/dora")));
+    TFRMRS* results = bench_->program->StudentResults.get();
+    Arrive(results);
+    QCOMPARE(bench_->recorder.infos, QStringList());
+    QCOMPARE(results->ResultsTable->rowCount(), 1);
+    QCOMPARE(results->ResultsTable->item(0, 1)->text(), QStringLiteral("30.00"));  // the notebook's
+    QCOMPARE(results->ResultsTable->item(0, 5)->text(), QStringLiteral("4.800 ± 0.020"));
+    QCOMPARE(studentsFiles(), before);  // no lock, no draft, no notebook line
+
+    QTest::mouseClick(results->ReturnButton, Qt::LeftButton);
+    Arrive(cv_);
+    WaitForRescan();
+    QCOMPARE(Chosen(), QStringLiteral("DORA"));
+    cv_->SessionsTable->setCurrentCell(RowOf(QStringLiteral("CARL")), 0);
+    QTest::keyClick(cv_->SessionsTable, Qt::Key_Return);
+    Arrive(results);
+    QCOMPARE(bench_->recorder.infos, QStringList());
+    QCOMPARE(results->ResultsTable->rowCount(), 1);
+    QCOMPARE(results->ResultsTable->item(0, 1)->text(), QString());  // CARL has no notebook
+    QCOMPARE(studentsFiles(), before);
+    QVERIFY(!fs::exists("Sessions/CARL.qlx.lock"));
   }
 
   // The timed rescan finds a new session and keeps the order and the chosen row.

@@ -167,6 +167,32 @@ class ResultsTest : public QObject {
     QVERIFY(rs->FitSummaryLabel->text().startsWith(QStringLiteral("Ea = ")));
   }
 
+  // A decay range that starts at the prompt's peak, after its rise (a square prompt of 10,000
+  // counts over channels 490 to 510 on 10 a channel): the teaching note says what that does to
+  // the analysis's lifetime; from the rise itself, nothing is said.
+  void aRangeStartingAfterThePromptsRiseIsNoted() {
+    TSessionRecord& record = bench->Session;
+    SaveMeasurement(record, 1, true);
+    SaveMeasurement(record, 2, true);
+    for (const int m : {1, 2}) {
+      for (int c = 1; c <= ChannelCount; ++c)
+        record.PromptCounts[m][c] = 10 + (c >= 490 && c <= 510 ? 10000 : 0);
+      record.AnaBackgroundLow[m] = 100;
+      record.AnaBackgroundHigh[m] = 400;
+      record.AnaDecayHigh[m] = 3000;
+    }
+    record.AnaDecayLow[1] = 500;
+    record.AnaDecayLow[2] = 490;
+    WriteNotebookOfABC(Steady(1, 20.0, 6.0) + Steady(2, 30.0, 4.0));
+    Open();
+    QCOMPARE(Cell(0, NotesColumn),
+             QStringLiteral("Decay range starts after the prompt's rise: the analysis leaves out "
+                            "the light the prompt gave before the range, so its lifetime reads "
+                            "short (by a few per cent from the prompt's peak on); start the range "
+                            "before the prompt rises."));
+    QCOMPARE(Cell(1, NotesColumn), QString());
+  }
+
   // A notebook far larger than any notebook (3 GB, sparse: no disk spent) is not read: the
   // student is told so by its name, and the table shows the record as with no notebook.
   void aNotebookTooLargeToBeOneIsToldAndNotRead() {

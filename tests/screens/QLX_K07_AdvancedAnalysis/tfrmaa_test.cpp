@@ -609,18 +609,18 @@ class AdvancedAnalysisTest : public QObject {
   // In high contrast the fit's report reads as every field does: the appearance's field text on
   // its field colour, at least 7:1.
   void theReportReadsInHighContrast() {
+    const Appearance& contrast = HighContrastAppearance();
     bench.reset();
-    UseAppearance(HighContrastAppearance());
-    bench = std::make_unique<ScreenBench>();
+    const ToolkitLook look(contrast);
+    bench = std::make_unique<ScreenBench>(contrast);
     FillPreparedSession(bench->Session);
     Screens();
     UseRecordedSession();
     Open();
-    const Appearance& contrast = HighContrastAppearance();
     const QPalette& palette = aa->FitReportView->palette();
     const QColor text = palette.color(QPalette::Text);
     const QColor field = palette.color(QPalette::Base);
-    UseAppearance(AquaAppearance());
+    bench.reset();  // its screens go before the toolkit's look is given back
     QCOMPARE(text, contrast.FieldText);
     QCOMPARE(field, contrast.Field);
   }

@@ -71,7 +71,7 @@ TEST(Drafts, AYoungDraftIsClearedOnlyWhenItsProgramHereHasEnded) {
   const auto inFolder = [&folder](const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
   };
-  const std::string tag = ThisBootTag();
+  const std::string& tag = ThisBootTag();
   const std::string alike = tag.substr(0, tag.rfind('_')) + "_0123456789abcdef";
   ASSERT_NE(alike, tag);
   const std::vector<std::string> drafts = {

@@ -26,7 +26,7 @@ std::optional<double> DecayTemperatureC(const Notebook& notebook, int m) {
 CountingPulses PulsesOfCounting(const std::optional<CountedCurve>& counting,
                                 const Histogram& counts) {
   if (!counting) return {};
-  const double conversions = static_cast<double>(RangeSum(counts, 1, ChannelCount));
+  const auto conversions = static_cast<double>(RangeSum(counts, 1, ChannelCount));
   const std::optional<double>& perPulse = counting->ConversionsPerPulse;
   if (perPulse && *perPulse > 0.0 && conversions > 0.0) {
     const double pulses = conversions / *perPulse;

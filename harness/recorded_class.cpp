@@ -56,14 +56,6 @@ Histogram Count(const TInstrumentSettings& settings, const TSessionRecord& recor
   return instrument->Acquisition.McaCounts;
 }
 
-// The first channel at which the prompt reaches a tenth of its peak.
-int PromptRise(const Histogram& prompt) {
-  const std::int32_t peak = *std::max_element(prompt.begin(), prompt.end());
-  int c = 1;
-  while (c < ChannelCount && prompt[c] * 10 < peak) ++c;
-  return c;
-}
-
 // The student's analysis: the background well before the prompt, the decay range from just
 // before its rise, the true channel width as calibration, the automatic estimate.
 void Analyse(TSessionRecord& record, int m, float channelWidth) {
@@ -126,6 +118,14 @@ std::string NotebookLines(const TSessionRecord& record, int measurements) {
 }
 
 }  // namespace
+
+// The first channel at which the prompt reaches a tenth of its peak.
+int PromptRise(const Histogram& prompt) {
+  const std::int32_t peak = *std::max_element(prompt.begin(), prompt.end());
+  int c = 1;
+  while (c < ChannelCount && prompt[c] * 10 < peak) ++c;
+  return c;
+}
 
 std::string NotebookWithCounting(const RecordedSession& session, int ticks) {
   std::string text;

@@ -17,6 +17,10 @@ struct RecordedSession {
   std::unique_ptr<TSessionRecord> Record;
   std::string Notebook;
 };
+
+// The first channel at which the prompt reaches a tenth of its peak: where a student sees it rise.
+int PromptRise(const Histogram& prompt);
+
 RecordedSession RecordSession(const std::string& reference, const std::string& name,
                               int measurements = MeasurementCount, int ticks = 200);
 

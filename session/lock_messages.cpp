@@ -1,9 +1,8 @@
 #include "session/lock_messages.h"
 
-#include <cctype>
-#include <cstring>
 #include <ctime>
 
+#include "session/bounded_file.h"
 #include "session/save_failure.h"
 
 namespace {
@@ -33,13 +32,6 @@ std::string HolderName(const LockHolder& holder) {
 std::string SessionOpen(std::string_view reference, const LockHolder& holder,
                         LockClock::time_point now) {
   return "Session " + std::string(reference) + " is open " + HolderSince(holder, now);
-}
-
-// The system's words for the error, as part of a sentence: "permission denied".
-std::string ErrorText(int error) {
-  std::string text = std::strerror(error);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
 }
 
 }  // namespace
@@ -86,11 +78,11 @@ std::string OpenSessionNotReplacedMessage(std::string_view reference, const Lock
 std::string LockNotMadeCause(const std::string& folder, std::string_view lockName, int error) {
   if (const char* cause = SaveFailureText(FailureOfWriteInto(folder, error)); cause[0] != '\0')
     return cause;
-  return std::string(lockName) + " cannot be made: " + ErrorText(error) + ".";
+  return std::string(lockName) + " cannot be made: " + ErrorWords(error) + ".";
 }
 
 std::string LockUnreadableCause(std::string_view lockName, int error) {
-  return std::string(lockName) + " cannot be read: " + ErrorText(error) + ".";
+  return std::string(lockName) + " cannot be read: " + ErrorWords(error) + ".";
 }
 
 std::string LockNotRemovableCause(std::string_view lockName, std::string_view kind) {

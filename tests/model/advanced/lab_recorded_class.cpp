@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "harness/engine_scenarios.h"
+#include "harness/recorded_class.h"
 #include "model/advanced/session_decays.h"
 #include "model/analysis/analysis_ranges.h"
 #include "model/analysis/decay_analysis.h"
@@ -27,14 +28,6 @@ constexpr char Reference[] = "SOAK";
 constexpr int System = 1;
 constexpr int LowestTemperature = 20;  // °C, the session's range
 constexpr int HighestTemperature = 60;
-
-// The first channel at which the prompt reaches a tenth of its peak.
-int PromptRise(const Histogram& prompt) {
-  const std::int32_t peak = *std::max_element(prompt.begin(), prompt.end());
-  int c = 1;
-  while (c < ChannelCount && prompt[c] * 10 < peak) ++c;
-  return c;
-}
 
 int PromptPeak(const Histogram& prompt) {
   return Histogram::First +
